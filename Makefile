@@ -1,0 +1,28 @@
+# The two set-up commands of the README:
+#   make run   builds the server and runs it on the example configuration
+#   make test  builds everything with the sanitizers and runs every test
+BUILD ?= build
+JOBS ?= 2
+
+.PHONY: deps build test run format clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_TESTS=OFF
+	cmake --build $(BUILD)/release -j $(JOBS)
+
+test: deps
+	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVANT_SANITIZE=ON
+	cmake --build $(BUILD)/test -j $(JOBS)
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	bash scripts/run-example.sh $(BUILD)/release
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD)

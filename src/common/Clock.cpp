@@ -1,0 +1,13 @@
+#include "common/Clock.h"
+
+#include <time.h>
+
+namespace common {
+
+int64_t TickCount() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+} // namespace common

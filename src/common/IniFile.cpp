@@ -1,0 +1,279 @@
+#include "common/IniFile.h"
+
+#include "common/TextUtil.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+namespace {
+
+// One line of the file as it stands, with what it means.
+struct Line {
+    enum Kind { kOther, kSection, kEntry } kind = kOther;
+    std::string text;  // the line without its line end
+    std::string name;  // section or key name, trimmed
+    std::string value; // raw value after '=' (entries only)
+};
+
+struct Document {
+    std::vector<Line> lines;
+    std::string eol = "\n";
+    bool exists = false;
+};
+
+Line ParseLine(const std::string& text) {
+    Line line;
+    line.text = text;
+    std::string t = Trim(text);
+    if (t.empty() || t[0] == ';') return line;
+    if (t[0] == '[') {
+        auto close = t.find(']');
+        if (close != std::string::npos) {
+            line.kind = Line::kSection;
+            line.name = Trim(t.substr(1, close - 1));
+        }
+        return line;
+    }
+    auto eq = t.find('=');
+    if (eq == std::string::npos) return line;
+    line.kind = Line::kEntry;
+    line.name = Trim(t.substr(0, eq));
+    line.value = t.substr(eq + 1);
+    if (line.name.empty()) line.kind = Line::kOther;
+    return line;
+}
+
+Document Load(const std::string& path) {
+    Document doc;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return doc;
+    doc.exists = true;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string content = buffer.str();
+    if (content.find("\r\n") != std::string::npos) doc.eol = "\r\n";
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string text = content.substr(start, end - start);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        doc.lines.push_back(ParseLine(text));
+        start = end + 1;
+    }
+    return doc;
+}
+
+// Writes the whole document to a temporary file beside the target, then
+// renames it over the target, so a crash never leaves a half-written file.
+void Save(const std::string& path, const Document& doc) {
+    std::string content;
+    for (const auto& line : doc.lines)
+        content += line.text + doc.eol;
+
+    const std::string failure = "Unable to write to " + path;
+    std::string tmpl = path + ".XXXXXX";
+    int fd = mkstemp(tmpl.data());
+    if (fd < 0) throw EIniFileException(failure);
+    struct stat st {};
+    mode_t mode = 0644;
+    if (stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    fchmod(fd, mode);
+    size_t done = 0;
+    bool ok = true;
+    while (done < content.size()) {
+        ssize_t n = write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (!ok || rename(tmpl.c_str(), path.c_str()) != 0) {
+        unlink(tmpl.c_str());
+        throw EIniFileException(failure);
+    }
+}
+
+// Index of the section header line, or -1.
+int FindSection(const Document& doc, const std::string& section) {
+    for (size_t i = 0; i < doc.lines.size(); ++i)
+        if (doc.lines[i].kind == Line::kSection && SameText(doc.lines[i].name, section))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// One past the last line belonging to the section that starts at `header`.
+size_t SectionEnd(const Document& doc, size_t header) {
+    size_t i = header + 1;
+    while (i < doc.lines.size() && doc.lines[i].kind != Line::kSection)
+        ++i;
+    return i;
+}
+
+int FindKey(const Document& doc, int header, const std::string& key) {
+    if (header < 0) return -1;
+    size_t end = SectionEnd(doc, static_cast<size_t>(header));
+    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
+        if (doc.lines[i].kind == Line::kEntry && SameText(doc.lines[i].name, key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string CleanValue(std::string value) {
+    value = Trim(value);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.size() > TIniFile::kMaxValue) value.resize(TIniFile::kMaxValue);
+    return value;
+}
+
+// Section or key names as a null-separated list of limited size would hold them.
+std::vector<std::string> LimitNameList(std::vector<std::string> names) {
+    size_t used = 1; // the list's final terminator
+    std::vector<std::string> kept;
+    for (auto& name : names) {
+        if (used + name.size() + 1 > TIniFile::kNameListBuffer) break;
+        used += name.size() + 1;
+        kept.push_back(std::move(name));
+    }
+    return kept;
+}
+
+} // namespace
+
+bool TryParseInt64(const std::string& text, int64_t& value) {
+    std::string t = Trim(text);
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(t.c_str(), &end, 10);
+    if (errno != 0 || end == t.c_str() || *end != '\0') return false;
+    value = v;
+    return true;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& def) const {
+    Document doc = Load(path_);
+    int index = FindKey(doc, FindSection(doc, section), key);
+    if (index < 0) return def;
+    return CleanValue(doc.lines[static_cast<size_t>(index)].value);
+}
+
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
+                              int32_t def) const {
+    int64_t v = 0;
+    if (!TryParseInt64(ReadString(section, key, ""), v) || v < INT32_MIN || v > INT32_MAX)
+        return def;
+    return static_cast<int32_t>(v);
+}
+
+int64_t TIniFile::ReadInt64(const std::string& section, const std::string& key, int64_t def) const {
+    int64_t v = 0;
+    return TryParseInt64(ReadString(section, key, ""), v) ? v : def;
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) const {
+    Document doc = Load(path_);
+    int header = FindSection(doc, section);
+    int index = FindKey(doc, header, key);
+    if (index >= 0) {
+        Line& line = doc.lines[static_cast<size_t>(index)];
+        line.text = line.name + "=" + value;
+        line.value = value;
+    } else if (header >= 0) {
+        // Append after the section's last non-blank line.
+        size_t end = SectionEnd(doc, static_cast<size_t>(header));
+        size_t at = end;
+        while (at > static_cast<size_t>(header) + 1 && Trim(doc.lines[at - 1].text).empty())
+            --at;
+        doc.lines.insert(doc.lines.begin() + static_cast<long>(at), ParseLine(key + "=" + value));
+    } else {
+        doc.lines.push_back(ParseLine("[" + section + "]"));
+        doc.lines.push_back(ParseLine(key + "=" + value));
+    }
+    Save(path_, doc);
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key,
+                            int32_t value) const {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteInt64(const std::string& section, const std::string& key, int64_t value) const {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) const {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::SectionExists(const std::string& section) const {
+    return FindSection(Load(path_), section) >= 0;
+}
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
+    Document doc = Load(path_);
+    return FindKey(doc, FindSection(doc, section), key) >= 0;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const {
+    std::vector<std::string> names;
+    for (const auto& line : Load(path_).lines)
+        if (line.kind == Line::kSection) names.push_back(line.name);
+    return LimitNameList(std::move(names));
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
+    Document doc = Load(path_);
+    std::vector<std::string> names;
+    int header = FindSection(doc, section);
+    if (header < 0) return names;
+    size_t end = SectionEnd(doc, static_cast<size_t>(header));
+    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
+        if (doc.lines[i].kind == Line::kEntry) names.push_back(doc.lines[i].name);
+    return LimitNameList(std::move(names));
+}
+
+void TIniFile::EraseSection(const std::string& section) const {
+    Document doc = Load(path_);
+    int header = FindSection(doc, section);
+    if (header < 0) {
+        // Nothing to erase; still report a file that cannot be written.
+        if (doc.exists && access(path_.c_str(), W_OK) != 0)
+            throw EIniFileException("Unable to write to " + path_);
+        return;
+    }
+    size_t end = SectionEnd(doc, static_cast<size_t>(header));
+    doc.lines.erase(doc.lines.begin() + header, doc.lines.begin() + static_cast<long>(end));
+    Save(path_, doc);
+}
+
+void TIniFile::DeleteKey(const std::string& section, const std::string& key) const {
+    Document doc = Load(path_);
+    int index = FindKey(doc, FindSection(doc, section), key);
+    if (index < 0) return;
+    doc.lines.erase(doc.lines.begin() + index);
+    Save(path_, doc);
+}
+
+} // namespace common

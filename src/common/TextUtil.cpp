@@ -1,0 +1,80 @@
+#include "common/TextUtil.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace common {
+
+namespace {
+// Blanks as the classic trim functions see them: every control character and space.
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+} // namespace
+
+std::string TrimLeft(const std::string& s) {
+    size_t b = 0;
+    while (b < s.size() && IsBlank(s[b]))
+        ++b;
+    return s.substr(b);
+}
+
+std::string TrimRight(const std::string& s) {
+    size_t e = s.size();
+    while (e > 0 && IsBlank(s[e - 1]))
+        --e;
+    return s.substr(0, e);
+}
+
+std::string Trim(const std::string& s) {
+    return TrimLeft(TrimRight(s));
+}
+
+std::string UpperCase(std::string s) {
+    for (auto& c : s)
+        c = Upper(c);
+    return s;
+}
+
+std::string LowerCase(std::string s) {
+    for (auto& c : s)
+        c = Lower(c);
+    return s;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Upper(a[i]) != Upper(b[i])) return false;
+    return true;
+}
+
+bool StartsWithText(const std::string& s, const std::string& prefix) {
+    return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
+}
+
+std::string Format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    std::string out;
+    if (n > 0) {
+        std::vector<char> buf(static_cast<size_t>(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), fmt, args);
+        out.assign(buf.data(), static_cast<size_t>(n));
+    }
+    va_end(args);
+    return out;
+}
+
+} // namespace common

@@ -1,0 +1,19 @@
+// Small text helpers shared by every layer.
+#pragma once
+
+#include <string>
+
+namespace common {
+
+std::string Trim(const std::string& s);
+std::string TrimLeft(const std::string& s);
+std::string TrimRight(const std::string& s);
+std::string UpperCase(std::string s);
+std::string LowerCase(std::string s);
+// ASCII comparison without regard to letter case.
+bool SameText(const std::string& a, const std::string& b);
+bool StartsWithText(const std::string& s, const std::string& prefix);
+// printf-style formatting into a std::string.
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace common

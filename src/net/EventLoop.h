@@ -1,0 +1,81 @@
+// The one event loop of the process: epoll readiness, posted actions (FIFO,
+// woken through an eventfd) and timers, all run on the calling thread.
+// Headless, `Run` drives it; a GUI embeds it by watching `Fd()` and calling
+// `Dispatch(0)` whenever it is readable.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+namespace net {
+
+using ReadyHandler = std::function<void(uint32_t events)>;
+using PostedAction = std::function<void()>;
+
+class EventLoop {
+  public:
+    EventLoop();
+    ~EventLoop();
+    EventLoop(const EventLoop&) = delete;
+    EventLoop& operator=(const EventLoop&) = delete;
+
+    // The process's loop.
+    static EventLoop& Instance();
+
+    // Watches a descriptor; returns a registration token. The handler is
+    // never called after Unwatch, even for events already collected.
+    uint64_t Watch(int fd, uint32_t events, ReadyHandler handler);
+    void Modify(uint64_t token, uint32_t events);
+    void Unwatch(uint64_t token);
+
+    // Runs `action` later on this thread, after everything posted before it.
+    void Post(PostedAction action);
+
+    // Timers: `action` runs once after `ms` milliseconds (or every `ms` when
+    // `repeat`); returns an id for CancelTimer.
+    uint64_t AddTimer(int64_t ms, PostedAction action, bool repeat = false);
+    void CancelTimer(uint64_t id);
+
+    // Runs what is ready, waiting at most `timeoutMs` (-1: until something
+    // happens). Returns the number of callbacks run.
+    int Dispatch(int timeoutMs);
+    // Dispatches until Quit.
+    void Run();
+    void Quit();
+    bool Quitting() const { return quit_; }
+
+    // Descriptor that becomes readable whenever Dispatch has work.
+    int Fd() const { return epoll_; }
+    size_t PendingPosts() const { return posted_.size(); }
+
+  private:
+    struct Watcher {
+        int fd;
+        ReadyHandler handler;
+    };
+    struct Timer {
+        int64_t interval;
+        PostedAction action;
+        bool repeat;
+    };
+
+    int RunPosted();
+    int RunTimers();
+    int TimeoutUntilNextTimer(int timeoutMs) const;
+    void Wake();
+
+    int epoll_ = -1;
+    int wake_ = -1;
+    uint64_t nextToken_ = 1;
+    std::unordered_map<uint64_t, Watcher> watchers_;
+    std::deque<PostedAction> posted_;
+    uint64_t nextTimer_ = 1;
+    std::map<uint64_t, Timer> timers_;           // by id
+    std::multimap<int64_t, uint64_t> deadlines_; // due tick -> id
+    bool quit_ = false;
+};
+
+} // namespace net

@@ -1,0 +1,765 @@
+#include "net/WSocket.h"
+
+#include "common/TextUtil.h"
+#include "net/SocketErrors.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace net {
+
+using common::Format;
+using common::Trim;
+
+std::string AddressText(const in_addr& addr) {
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &addr, text, sizeof text);
+    return text;
+}
+
+TCustomWSocket::TCustomWSocket(EventLoop& loop) : loop_(loop) {}
+
+TCustomWSocket::~TCustomWSocket() {
+    destroying_ = true;
+    life_.reset();
+    if (fd_ != INVALID_SOCKET) {
+        if (token_) loop_.Unwatch(token_);
+        ::close(fd_);
+        fd_ = INVALID_SOCKET;
+    }
+}
+
+// ---- properties ---------------------------------------------------------
+
+void TCustomWSocket::CheckClosed(const char* name) {
+    if (state_ != wsClosed) RaiseException(Format("Cannot change %s if not closed", name));
+}
+
+void TCustomWSocket::SetAddr(const std::string& value) {
+    std::string v = Trim(value);
+    if (v != addr_ || !addrAssigned_) {
+        if (v != addr_) CheckClosed("Addr");
+        addr_ = v;
+    }
+    addrAssigned_ = true;
+}
+
+void TCustomWSocket::SetPort(const std::string& value) {
+    std::string v = Trim(value);
+    if (v != port_) CheckClosed("Port");
+    port_ = v;
+    portAssigned_ = true;
+}
+
+void TCustomWSocket::SetProto(const std::string& value) {
+    if (value != proto_) CheckClosed("Proto");
+    proto_ = value;
+}
+
+void TCustomWSocket::SetLocalAddr(const std::string& value) {
+    std::string v = value.empty() ? "0.0.0.0" : value;
+    if (v != localAddr_) CheckClosed("LocalAddr");
+    localAddr_ = v;
+}
+
+void TCustomWSocket::SetLocalPort(const std::string& value) {
+    if (value != localPort_) CheckClosed("LocalPort");
+    localPort_ = value;
+}
+
+std::string TCustomWSocket::PeerAddr() const {
+    sockaddr_in sin{};
+    socklen_t len = sizeof sin;
+    if (fd_ == INVALID_SOCKET || getpeername(fd_, reinterpret_cast<sockaddr*>(&sin), &len) != 0)
+        return "error";
+    return AddressText(sin.sin_addr);
+}
+
+std::string TCustomWSocket::PeerPort() const {
+    sockaddr_in sin{};
+    socklen_t len = sizeof sin;
+    if (fd_ == INVALID_SOCKET || getpeername(fd_, reinterpret_cast<sockaddr*>(&sin), &len) != 0)
+        return "error";
+    return std::to_string(ntohs(sin.sin_port));
+}
+
+// ---- errors ---------------------------------------------------------------
+
+void TCustomWSocket::RaiseException(const std::string& message) {
+    if (OnError) {
+        OnError(*this);
+        return;
+    }
+    throw ESocketException(message);
+}
+
+void TCustomWSocket::RaiseError(const std::string& message, int error) {
+    lastError_ = error;
+    RaiseException(message);
+}
+
+void TCustomWSocket::SocketError(const std::string& func, int error) {
+    std::string text =
+        Format("Error %d in function %s", error, func.c_str()) + "\r\n" + SocketErrorDesc(error);
+    if (error == WSAECONNRESET || error == WSAENOTCONN) {
+        bool wasOpen = state_ != wsClosed;
+        if (fd_ != INVALID_SOCKET) CloseHandle(false, 0, false);
+        if (wasOpen) FireSessionClosed(static_cast<uint16_t>(error));
+        ChangeState(wsClosed);
+    }
+    lastError_ = error;
+    if (OnError) {
+        OnError(*this);
+        return;
+    }
+    throw ESocketException(text);
+}
+
+// ---- state and readiness ------------------------------------------------------------
+
+void TCustomWSocket::ChangeState(TSocketState next) {
+    TSocketState old = state_;
+    if (old == next) return;
+    state_ = next;
+    if (OnChangeState) OnChangeState(*this, old, next);
+}
+
+void TCustomWSocket::Watch() {
+    interest_ = 0;
+    token_ = loop_.Watch(fd_, 0, [this](uint32_t events) { OnReady(events); });
+    UpdateInterest();
+}
+
+void TCustomWSocket::UpdateInterest() {
+    if (!token_) return;
+    uint32_t want = 0;
+    if (!paused_) {
+        want = EPOLLIN | EPOLLRDHUP;
+        if (state_ == wsConnecting || !queue_.empty()) want |= EPOLLOUT;
+        if (state_ == wsListening) want = EPOLLIN;
+    }
+    if (want != interest_) {
+        interest_ = want;
+        loop_.Modify(token_, want);
+    }
+}
+
+void TCustomWSocket::OnReady(uint32_t events) {
+    if (paused_ || fd_ == INVALID_SOCKET) return;
+    std::weak_ptr<int> alive = life_;
+    try {
+        DispatchReady(events);
+    } catch (const std::exception& e) {
+        if (!alive.expired()) HandleBackgroundException(e);
+    }
+    if (!alive.expired()) UpdateInterest();
+}
+
+void TCustomWSocket::HandleBackgroundException(const std::exception& e) {
+    bool canClose = true;
+    if (OnBgException) {
+        try {
+            OnBgException(*this, e, canClose);
+        } catch (...) {
+        }
+    }
+    if (canClose) {
+        try {
+            Abort();
+        } catch (...) {
+        }
+    }
+}
+
+void TCustomWSocket::DispatchReady(uint32_t events) {
+    std::weak_ptr<int> alive = life_;
+    const uint64_t gen = generation_;
+    auto same = [&] { return !alive.expired() && gen == generation_ && fd_ != INVALID_SOCKET; };
+
+    int soError = 0;
+    if (events & EPOLLERR) {
+        socklen_t len = sizeof soError;
+        getsockopt(fd_, SOL_SOCKET, SO_ERROR, &soError, &len);
+    }
+    const uint16_t error = static_cast<uint16_t>(SocketErrorFromErrno(soError));
+
+    // 1. connect completed
+    if (state_ == wsConnecting) {
+        if (!(events & (EPOLLOUT | EPOLLERR | EPOLLHUP))) return;
+        if (!soError) {
+            socklen_t len = sizeof soError;
+            getsockopt(fd_, SOL_SOCKET, SO_ERROR, &soError, &len);
+        }
+        uint16_t connectError = static_cast<uint16_t>(SocketErrorFromErrno(soError));
+        ChangeState(wsConnected);
+        TriggerSessionConnected(connectError);
+        if (connectError != 0) {
+            if (same() && state_ != wsClosed) Close();
+            return;
+        }
+        if (!same()) return;
+        events &= ~static_cast<uint32_t>(EPOLLERR | EPOLLHUP);
+    }
+
+    if (state_ == wsListening) {
+        // 4. accept
+        if (events & EPOLLIN) {
+            if (OnSessionAvailable) OnSessionAvailable(*this, error);
+        }
+        return;
+    }
+
+    // 2. read
+    if (events & EPOLLIN) {
+        if (state_ != wsConnected) {
+            ChangeState(wsConnected);
+            TriggerSessionConnected(error);
+            if (!same()) return;
+        }
+        ReceiveLoop(true);
+        if (!same()) return;
+    }
+    // 3. write
+    if (events & EPOLLOUT) {
+        WriteReady(error);
+        if (!same()) return;
+    }
+    // 5. close
+    if (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) {
+        ReceiveLoop(false);
+        if (!same()) return;
+        FireSessionClosed(error);
+        if (same() && state_ != wsClosed) Close();
+    }
+}
+
+void TCustomWSocket::ReceiveLoop(bool useLoopOption) {
+    std::weak_ptr<int> alive = life_;
+    const uint64_t gen = generation_;
+    int lastPending = -1;
+    while (!alive.expired() && gen == generation_ && fd_ != INVALID_SOCKET) {
+        if (HasDataAvailableHandler()) {
+            TriggerDataAvailable(0);
+        } else {
+            char discard[1024];
+            ssize_t n = ::recv(fd_, discard, sizeof discard, 0);
+            if (n <= 0) break;
+            readCount_ += static_cast<int32_t>(n);
+        }
+        if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET) break;
+        if (!useLoopOption || (ComponentOptions & wsoNoReceiveLoop)) break;
+        int pending = PendingBytes();
+        // Stop when nothing is left, or when the handler took nothing (it will
+        // be told again on the next readiness).
+        if (pending <= 0 || pending == lastPending) break;
+        lastPending = pending;
+    }
+}
+
+void TCustomWSocket::WriteReady(uint16_t error) {
+    TryToSend();
+    if (fd_ != INVALID_SOCKET && allSent_) TriggerDataSent(error);
+}
+
+void TCustomWSocket::FireSessionClosed(uint16_t error) {
+    if (closeFired_ || destroying_) return;
+    closeFired_ = true;
+    TriggerSessionClosed(error);
+}
+
+void TCustomWSocket::TriggerDataAvailable(uint16_t error) {
+    if (OnDataAvailable) OnDataAvailable(*this, error);
+}
+
+void TCustomWSocket::TriggerSessionClosed(uint16_t error) {
+    if (OnSessionClosed) OnSessionClosed(*this, error);
+}
+
+void TCustomWSocket::TriggerSessionConnected(uint16_t error) {
+    if (OnSessionConnected) OnSessionConnected(*this, error);
+}
+
+void TCustomWSocket::TriggerDataSent(uint16_t error) {
+    if (OnDataSent) OnDataSent(*this, error);
+}
+
+// ---- resolving ---------------------------------------------------------------
+
+int TCustomWSocket::ResolveAddress(const std::string& host, const char* context, in_addr& out) {
+    if (host == "255.255.255.255") {
+        out.s_addr = INADDR_BROADCAST;
+        return 0;
+    }
+    if (inet_pton(AF_INET, host.c_str(), &out) == 1) return 0;
+    bool dotted = !host.empty() && host.find_first_not_of("0123456789.") == std::string::npos;
+    if (dotted) {
+        RaiseError(Format("%sWSocketResolveHost: '%s' Invalid IP address.", context, host.c_str()),
+                   WSAEINVAL);
+        return -1;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    int rc = getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    if (rc != 0 || !found) {
+        RaiseError(Format("%sWSocketResolveHost: Cannot convert host address '%s', Error #%d",
+                          context, host.c_str(), rc),
+                   WSAEINVAL);
+        return -1;
+    }
+    out = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
+    freeaddrinfo(found);
+    return 0;
+}
+
+int TCustomWSocket::ResolvePort(const std::string& port, const char* context, uint16_t& out) {
+    if (port.empty()) {
+        RaiseError(Format("%sWSocketResolvePort: Invalid Port.", context), WSAEINVAL);
+        return -1;
+    }
+    if (port.find_first_not_of("0123456789") == std::string::npos) {
+        long v = std::strtol(port.c_str(), nullptr, 10);
+        if (port.size() > 5 || v > 65535) {
+            RaiseError(Format("%sWSocketResolvePort: Cannot convert port '%s', Error #%d", context,
+                              port.c_str(), WSAEINVAL),
+                       WSAEINVAL);
+            return -1;
+        }
+        out = static_cast<uint16_t>(v);
+        return 0;
+    }
+    servent* se = getservbyname(port.c_str(), "tcp");
+    if (!se) {
+        // The usual FTP names, in case the services database is missing.
+        if (port == "ftp") {
+            out = 21;
+            return 0;
+        }
+        if (port == "ftp-data") {
+            out = 20;
+            return 0;
+        }
+        RaiseError(Format("%sWSocketResolvePort: Cannot convert port '%s', Error #%d", context,
+                          port.c_str(), WSAEINVAL),
+                   WSAEINVAL);
+        return -1;
+    }
+    out = ntohs(static_cast<uint16_t>(se->s_port));
+    return 0;
+}
+
+void TCustomWSocket::ResolveProto(const char* context) {
+    if (!common::SameText(proto_, "tcp"))
+        RaiseError(Format("%sWSocketResolveProto: Cannot convert protocol '%s', Error #%d", context,
+                          proto_.c_str(), WSAEINVAL),
+                   WSAEINVAL);
+}
+
+// ---- listen, accept, dup, connect ---------------------------------------------
+
+void TCustomWSocket::Listen() {
+    if (!portAssigned_) return RaiseError("listen: port not assigned", WSAEINVAL);
+    if (proto_.empty()) return RaiseError("listen: protocol not assigned", WSAEINVAL);
+    if (!addrAssigned_) return RaiseError("listen: address not assigned", WSAEINVAL);
+    in_addr addr{};
+    uint16_t port = 0;
+    if (ResolveAddress(addr_, "listen: ", addr) != 0) return;
+    if (ResolvePort(port_, "listen: ", port) != 0) return;
+    ResolveProto("listen: ");
+    queue_.clear();
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return SocketError("socket", SocketErrorFromErrno(errno));
+    fd_ = fd;
+    ++generation_;
+    closeFired_ = false;
+    // Lets a restarted server listen again while old connections linger in
+    // TIME_WAIT; on Linux it never lets two listeners share a port.
+    int one = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr = addr;
+    sin.sin_port = htons(port);
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) {
+        int err = SocketErrorFromErrno(errno);
+        CloseHandle(false, 0, false);
+        ChangeState(wsClosed);
+        ResetAfterClose();
+        return SocketError("Bind", err);
+    }
+    ChangeState(wsBound);
+    if (::listen(fd_, 5) != 0) {
+        int err = SocketErrorFromErrno(errno);
+        return SocketError("Listen", err);
+    }
+    ChangeState(wsListening);
+    Watch();
+}
+
+int TCustomWSocket::Accept() {
+    if (state_ != wsListening) {
+        RaiseError("not a listening socket", WSAEINVAL);
+        return INVALID_SOCKET;
+    }
+    int h = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (h < 0) {
+        SocketError("Accept", SocketErrorFromErrno(errno));
+        return INVALID_SOCKET;
+    }
+    return h;
+}
+
+void TCustomWSocket::SetHSocket(int handle) {
+    if (handle == INVALID_SOCKET) return RaiseError("Dup", WSAEINVAL);
+    if (state_ != wsClosed) {
+        CloseHandle(false, 0, false);
+        ChangeState(wsClosed);
+    }
+    fd_ = handle;
+    ++generation_;
+    closeFired_ = false;
+    int flags = fcntl(fd_, F_GETFL, 0);
+    fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+    fcntl(fd_, F_SETFD, FD_CLOEXEC);
+    ApplyLinger();
+    ChangeState(wsConnected);
+    Watch();
+}
+
+void TCustomWSocket::ApplyLinger() {
+    // An abortive close (linger on, time 0) would throw away the last reply
+    // or the last bytes of a download; sockets here always close gracefully,
+    // with the kernel delivering what was handed to it. A linger time other
+    // than 0 would make close() wait, which this loop never does.
+    if (fd_ == INVALID_SOCKET && LingerOnOff != wsLingerNoSet)
+        RaiseException("Cannot set linger option at this time");
+    if (LingerOnOff == wsLingerOff) {
+        linger lg{0, 0};
+        if (setsockopt(fd_, SOL_SOCKET, SO_LINGER, &lg, sizeof lg) != 0)
+            SocketError("setsockopt(SO_LINGER)", SocketErrorFromErrno(errno));
+    }
+}
+
+void TCustomWSocket::Connect() {
+    if (state_ != wsClosed) return RaiseError("Connect: Socket already in use", WSAEINVAL);
+    if (!portAssigned_ || port_.empty()) return RaiseError("Connect: No Port Specified", WSAEINVAL);
+    if (!addrAssigned_ || addr_.empty())
+        return RaiseError("Connect: No IP Address Specified", WSAEINVAL);
+    if (proto_.empty()) return RaiseError("Connect: No Protocol Specified", WSAEINVAL);
+    in_addr addr{}, local{};
+    uint16_t port = 0, lport = 0;
+    if (ResolveAddress(addr_, "connect: ", addr) != 0) return;
+    if (ResolvePort(port_, "connect: ", port) != 0) return;
+    if (ResolvePort(localPort_, "connect: ", lport) != 0) return;
+    if (ResolveAddress(localAddr_, "connect: ", local) != 0) return;
+    ResolveProto("connect: ");
+    queue_.clear();
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return SocketError("Connect (socket)", SocketErrorFromErrno(errno));
+    fd_ = fd;
+    ++generation_;
+    closeFired_ = false;
+    ChangeState(wsOpened);
+    int one = 1;
+    if (setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0)
+        return SocketError("setsockopt(SO_REUSEADDR)", SocketErrorFromErrno(errno));
+    if ((ComponentOptions & wsoTcpNoDelay) &&
+        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) != 0)
+        return SocketError("setsockopt(IPPROTO_TCP, TCP_NODELAY)", SocketErrorFromErrno(errno));
+    ApplyLinger();
+    if (setsockopt(fd_, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one) != 0)
+        return SocketError("setsockopt(SO_KEEPALIVE)", SocketErrorFromErrno(errno));
+    if (lport != 0 || localAddr_ != "0.0.0.0") {
+        sockaddr_in lsin{};
+        lsin.sin_family = AF_INET;
+        lsin.sin_addr = local;
+        lsin.sin_port = htons(lport);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&lsin), sizeof lsin) != 0) {
+            int err = SocketErrorFromErrno(errno);
+            lastError_ = err;
+            RaiseException(Format("winsock.bind failed, error #%d", err));
+            return;
+        }
+    }
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr = addr;
+    sin.sin_port = htons(port);
+    Watch();
+    ChangeState(wsConnecting);
+    UpdateInterest();
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0 &&
+        errno != EINPROGRESS && errno != EWOULDBLOCK)
+        return SocketError("Connect", SocketErrorFromErrno(errno));
+}
+
+// ---- sending and receiving ------------------------------------------------------
+
+void TCustomWSocket::AppendToQueue(const char* data, int len) {
+    while (len > 0) {
+        if (queue_.empty() || queue_.back()->Full())
+            queue_.push_back(std::make_unique<TBuffer>(BufSize));
+        int n = queue_.back()->Write(data, len);
+        data += n;
+        len -= n;
+    }
+}
+
+int TCustomWSocket::Send(const void* data, int len) {
+    if (state_ != wsConnected) {
+        SocketError("Send", WSAENOTCONN);
+        return -1;
+    }
+    if (len <= 0) return 0;
+    allSent_ = false;
+    AppendToQueue(static_cast<const char*>(data), len);
+    TryToSend();
+    if (allSent_ && fd_ != INVALID_SOCKET) {
+        // Everything left at once: report OnDataSent from the loop, never from
+        // inside Send.
+        std::weak_ptr<int> alive = life_;
+        const uint64_t gen = generation_;
+        loop_.Post([this, alive, gen] {
+            if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET || paused_) return;
+            try {
+                WriteReady(0);
+            } catch (const std::exception& e) {
+                if (!alive.expired()) HandleBackgroundException(e);
+            }
+        });
+    } else {
+        UpdateInterest();
+    }
+    return len;
+}
+
+int TCustomWSocket::SendStr(const std::string& s) {
+    if (s.empty()) return 0;
+    return Send(s.data(), static_cast<int>(s.size()));
+}
+
+void TCustomWSocket::TryToSend() {
+    if (fd_ == INVALID_SOCKET) return;
+    const int flags = MSG_NOSIGNAL | (SendFlags == wsSendUrgent ? MSG_OOB : 0);
+    while (!queue_.empty()) {
+        // Gather the unread parts of the leading blocks into one system send.
+        constexpr size_t kMaxIov = 64;
+        iovec iov[kMaxIov];
+        size_t count = 0;
+        size_t total = 0;
+        for (auto& block : queue_) {
+            if (count == kMaxIov) break;
+            int len = 0;
+            const char* p = block->Peek(len);
+            if (len <= 0) continue;
+            iov[count].iov_base = const_cast<char*>(p);
+            iov[count].iov_len = static_cast<size_t>(len);
+            total += static_cast<size_t>(len);
+            ++count;
+        }
+        if (count == 0) {
+            // Only empty blocks remain: free all but the last.
+            while (queue_.size() > 1)
+                queue_.pop_front();
+            break;
+        }
+        msghdr msg{};
+        msg.msg_iov = iov;
+        msg.msg_iovlen = count;
+        ssize_t sent = ::sendmsg(fd_, &msg, flags);
+        if (sent < 0) {
+            int err = SocketErrorFromErrno(errno);
+            if (errno == EINTR) continue;
+            if (err == WSAEWOULDBLOCK) break;
+            if (err == WSAEINVAL || err == WSAENOTSOCK || err == WSAECONNABORTED ||
+                err == WSAECONNRESET || err == WSAENOTCONN) {
+                CloseHandle(false, 0, false);
+                ChangeState(wsClosed);
+                FireSessionClosed(static_cast<uint16_t>(err));
+                ResetAfterClose();
+                return;
+            }
+            SocketError("TryToSend failed", err);
+            return;
+        }
+        if (OnSendData) OnSendData(*this, static_cast<int>(sent));
+        size_t left = static_cast<size_t>(sent);
+        while (left > 0 && !queue_.empty()) {
+            int len = 0;
+            queue_.front()->Peek(len);
+            int take = static_cast<int>(std::min<size_t>(left, static_cast<size_t>(len)));
+            queue_.front()->Remove(take);
+            left -= static_cast<size_t>(take);
+            if (queue_.front()->Unread() == 0 && queue_.size() > 1) queue_.pop_front();
+        }
+        if (static_cast<size_t>(sent) < total) break;
+    }
+    if (queue_.size() == 1 && queue_.front()->Unread() == 0) queue_.clear();
+    if (queue_.empty()) allSent_ = true;
+}
+
+int TCustomWSocket::Receive(void* buffer, int len) {
+    if (fd_ == INVALID_SOCKET) {
+        lastError_ = WSAENOTSOCK;
+        return -1;
+    }
+    ssize_t n = ::recv(fd_, buffer, static_cast<size_t>(len > 0 ? len : 0), 0);
+    if (n < 0) {
+        lastError_ = SocketErrorFromErrno(errno);
+        return -1;
+    }
+    readCount_ += static_cast<int32_t>(n);
+    return static_cast<int>(n);
+}
+
+std::string TCustomWSocket::ReceiveStr() {
+    int pending = PendingBytes();
+    if (pending <= 0) pending = 255;
+    std::string s(static_cast<size_t>(pending), '\0');
+    int n = Receive(s.data(), pending);
+    s.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return s;
+}
+
+int TCustomWSocket::PendingBytes() const {
+    if (fd_ == INVALID_SOCKET) return 0;
+    int pending = 0;
+    if (ioctl(fd_, FIONREAD, &pending) != 0) return 0;
+    return pending;
+}
+
+int64_t TCustomWSocket::QueuedBytes() const {
+    int64_t total = 0;
+    for (auto& block : queue_)
+        total += block->Unread();
+    return total;
+}
+
+// ---- closing --------------------------------------------------------------
+
+void TCustomWSocket::CloseHandle(bool shutdownFirst, int closedEventError, bool fireEvent) {
+    if (fd_ == INVALID_SOCKET) return;
+    if (shutdownFirst) ::shutdown(fd_, SHUT_WR);
+    if (token_) loop_.Unwatch(token_);
+    token_ = 0;
+    interest_ = 0;
+    ::close(fd_);
+    fd_ = INVALID_SOCKET;
+    queue_.clear();
+    paused_ = false;
+    if (fireEvent) {
+        ChangeState(wsClosed);
+        FireSessionClosed(static_cast<uint16_t>(closedEventError));
+    }
+}
+
+void TCustomWSocket::ResetAfterClose() {
+    if (fd_ != INVALID_SOCKET) return; // reopened by a handler
+    proto_ = "tcp";
+    localPort_ = "0";
+    localAddr_ = "0.0.0.0";
+    LingerOnOff = wsLingerOn;
+    LingerTimeout = 0;
+    allSent_ = true;
+    readCount_ = 0;
+    FlushTimeout = 60;
+    addrAssigned_ = false;
+    portAssigned_ = false;
+    ChangeState(wsClosed);
+}
+
+void TCustomWSocket::Close() {
+    if (fd_ == INVALID_SOCKET || state_ == wsClosed) {
+        if (fd_ != INVALID_SOCKET) CloseHandle(false, 0, false);
+        return;
+    }
+    CloseHandle(true, 0, true);
+    ResetAfterClose();
+}
+
+void TCustomWSocket::Abort() {
+    queue_.clear();
+    if (state_ == wsConnected && fd_ != INVALID_SOCKET) {
+        LingerOnOff = wsLingerOff;
+        ApplyLinger();
+    }
+    if (fd_ == INVALID_SOCKET || state_ == wsClosed) {
+        if (fd_ != INVALID_SOCKET) CloseHandle(false, 0, false);
+        return;
+    }
+    CloseHandle(false, 0, true);
+    ResetAfterClose();
+}
+
+void TCustomWSocket::ShutDown(int how) {
+    if (fd_ == INVALID_SOCKET) return;
+    ::shutdown(fd_, how == 0 ? SHUT_RD : how == 1 ? SHUT_WR : SHUT_RDWR);
+}
+
+void TCustomWSocket::CloseDelayed() {
+    std::weak_ptr<int> alive = life_;
+    loop_.Post([this, alive] {
+        if (!alive.expired()) Close();
+    });
+}
+
+void TCustomWSocket::Release(std::unique_ptr<TCustomWSocket> socket) {
+    if (!socket) return;
+    std::shared_ptr<TCustomWSocket> holder(std::move(socket));
+    holder->loop_.Post([holder]() mutable { holder.reset(); });
+}
+
+void TCustomWSocket::Flush() {
+    const int64_t limitMs = static_cast<int64_t>(FlushTimeout > 0 ? FlushTimeout : 60) * 1000;
+    int64_t waited = 0;
+    while (fd_ != INVALID_SOCKET && !queue_.empty() && waited < limitMs) {
+        TryToSend();
+        if (fd_ == INVALID_SOCKET || queue_.empty()) break;
+        pollfd p{fd_, POLLOUT, 0};
+        ::poll(&p, 1, 100);
+        waited += 100;
+    }
+}
+
+int TCustomWSocket::GetSockName(sockaddr_in& addr) {
+    socklen_t len = sizeof addr;
+    if (fd_ == INVALID_SOCKET ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        lastError_ = fd_ == INVALID_SOCKET ? WSAENOTSOCK : SocketErrorFromErrno(errno);
+        return -1;
+    }
+    return 0;
+}
+
+int TCustomWSocket::GetPeerName(sockaddr_in& addr) {
+    socklen_t len = sizeof addr;
+    if (state_ != wsConnected || fd_ == INVALID_SOCKET ||
+        ::getpeername(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        lastError_ = WSAENOTCONN;
+        return -1;
+    }
+    return 0;
+}
+
+void TCustomWSocket::Pause() {
+    paused_ = true;
+    UpdateInterest();
+}
+
+void TCustomWSocket::Resume() {
+    paused_ = false;
+    UpdateInterest();
+}
+
+} // namespace net

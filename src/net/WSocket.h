@@ -1,0 +1,193 @@
+// The event-driven, non-blocking TCP socket used for the listener, every
+// control connection and every data connection. It never waits: readiness
+// arrives from the event loop and is reported through the On... events.
+// A socket owns its descriptor and its send queue; it borrows the loop.
+#pragma once
+
+#include "net/Buffer.h"
+#include "net/EventLoop.h"
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <string>
+
+namespace net {
+
+enum TSocketState {
+    wsInvalidState,
+    wsOpened,
+    wsBound,
+    wsConnecting,
+    wsConnected,
+    wsAccepting,
+    wsListening,
+    wsClosed
+};
+
+enum TSocketOption : unsigned { wsoNoReceiveLoop = 1u << 0, wsoTcpNoDelay = 1u << 1 };
+using TSocketOptions = unsigned;
+
+enum TSocketLingerOnOff { wsLingerOff, wsLingerOn, wsLingerNoSet };
+enum TSocketSendFlags { wsSendNormal, wsSendUrgent };
+
+constexpr int INVALID_SOCKET = -1;
+
+class ESocketException : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class TCustomWSocket;
+
+// Event types of the socket family.
+using TSocketNotifyEvent = std::function<void(TCustomWSocket& Sender, uint16_t Error)>;
+using TSendDataEvent = std::function<void(TCustomWSocket& Sender, int BytesSent)>;
+using TChangeStateEvent =
+    std::function<void(TCustomWSocket& Sender, TSocketState OldState, TSocketState NewState)>;
+using TSocketErrorEvent = std::function<void(TCustomWSocket& Sender)>;
+using TBgExceptionEvent =
+    std::function<void(TCustomWSocket& Sender, const std::exception& E, bool& CanClose)>;
+
+class TCustomWSocket {
+  public:
+    explicit TCustomWSocket(EventLoop& loop = EventLoop::Instance());
+    virtual ~TCustomWSocket();
+    TCustomWSocket(const TCustomWSocket&) = delete;
+    TCustomWSocket& operator=(const TCustomWSocket&) = delete;
+
+    // Properties. The address and port setters refuse while the socket is open.
+    const std::string& Addr() const { return addr_; }
+    void SetAddr(const std::string& value);
+    const std::string& Port() const { return port_; }
+    void SetPort(const std::string& value);
+    const std::string& Proto() const { return proto_; }
+    void SetProto(const std::string& value);
+    const std::string& LocalAddr() const { return localAddr_; }
+    void SetLocalAddr(const std::string& value);
+    const std::string& LocalPort() const { return localPort_; }
+    void SetLocalPort(const std::string& value);
+    virtual std::string PeerAddr() const;
+    std::string PeerPort() const;
+    TSocketState State() const { return state_; }
+    int32_t ReadCount() const { return readCount_; }
+    int32_t LastError() const { return lastError_; }
+    bool ReuseAddr = false;
+    TSocketOptions ComponentOptions = 0;
+    TSocketLingerOnOff LingerOnOff = wsLingerOn;
+    int32_t LingerTimeout = 0;
+    int32_t FlushTimeout = 60;
+    TSocketSendFlags SendFlags = wsSendNormal;
+    int HSocket() const { return fd_; }
+    void SetHSocket(int handle); // Dup
+    bool AllSent() const { return allSent_; }
+    // Size of the send queue's blocks.
+    int BufSize = TBuffer::kDefaultSize;
+
+    // Events.
+    TSocketNotifyEvent OnSessionAvailable;
+    TSocketNotifyEvent OnSessionConnected;
+    TSocketNotifyEvent OnDataAvailable;
+    TSocketNotifyEvent OnDataSent;
+    TSendDataEvent OnSendData;
+    TSocketNotifyEvent OnSessionClosed;
+    TChangeStateEvent OnChangeState;
+    TSocketErrorEvent OnError;
+    TBgExceptionEvent OnBgException;
+
+    // Operations.
+    void Listen();
+    int Accept();
+    void Dup(int handle) { SetHSocket(handle); }
+    void Connect();
+    int Send(const void* data, int len);
+    int SendStr(const std::string& s);
+    int Receive(void* buffer, int len);
+    std::string ReceiveStr();
+    void Close();
+    void Abort();
+    void ShutDown(int how);
+    void CloseDelayed();
+    // Hands a socket to the loop to be destroyed later, after the running handler.
+    static void Release(std::unique_ptr<TCustomWSocket> socket);
+    void Flush();
+    int GetSockName(sockaddr_in& addr);
+    int GetPeerName(sockaddr_in& addr);
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_; }
+    // Bytes waiting to be read on the handle.
+    int PendingBytes() const;
+    // Bytes waiting in the send queue.
+    int64_t QueuedBytes() const;
+
+    EventLoop& Loop() const { return loop_; }
+
+    // The socket layer's error report: raises ESocketException, or fires
+    // OnError when it is assigned.
+    void SocketError(const std::string& func, int error);
+
+  protected:
+    // Hooks for derived sessions.
+    virtual void TriggerDataAvailable(uint16_t error);
+    virtual void TriggerSessionClosed(uint16_t error);
+    virtual void TriggerSessionConnected(uint16_t error);
+    virtual void TriggerDataSent(uint16_t error);
+    // True when a data-available handler (or a subclass's own handling) exists.
+    virtual bool HasDataAvailableHandler() const { return static_cast<bool>(OnDataAvailable); }
+
+  private:
+    void ChangeState(TSocketState next);
+    void RaiseError(const std::string& message, int error);
+    void RaiseException(const std::string& message);
+    void Watch();
+    void UpdateInterest();
+    void OnReady(uint32_t events);
+    void DispatchReady(uint32_t events);
+    void ReceiveLoop(bool useLoopOption);
+    void WriteReady(uint16_t error);
+    void TryToSend();
+    void FireSessionClosed(uint16_t error);
+    void CloseHandle(bool shutdownFirst, int closedEventError, bool fireEvent);
+    void ResetAfterClose();
+    void ApplyLinger();
+    void CheckClosed(const char* name);
+    void AppendToQueue(const char* data, int len);
+    void HandleBackgroundException(const std::exception& e);
+    int ResolveAddress(const std::string& host, const char* context, in_addr& out);
+    int ResolvePort(const std::string& port, const char* context, uint16_t& out);
+    void ResolveProto(const char* context);
+
+    EventLoop& loop_;
+    std::string addr_, port_, proto_ = "tcp", localAddr_ = "0.0.0.0", localPort_ = "0";
+    bool addrAssigned_ = false, portAssigned_ = false;
+    int fd_ = INVALID_SOCKET;
+    uint64_t token_ = 0;
+    uint32_t interest_ = 0;
+    uint64_t generation_ = 0; // grows with every new handle, so stale work can tell
+    TSocketState state_ = wsClosed;
+    int32_t readCount_ = 0;
+    int32_t lastError_ = 0;
+    bool allSent_ = true;
+    bool closeFired_ = false;
+    bool destroying_ = false;
+    bool paused_ = false;
+    std::deque<std::unique_ptr<TBuffer>> queue_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+// The published form used for the listener and the data sockets.
+class TWSocket : public TCustomWSocket {
+  public:
+    using TCustomWSocket::TCustomWSocket;
+    std::string Name;
+};
+
+// Dotted text of an IPv4 address.
+std::string AddressText(const in_addr& addr);
+
+} // namespace net

@@ -1,0 +1,179 @@
+#include "common/IniFile.h"
+#include "TempDir.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using common::EIniFileException;
+using common::TIniFile;
+
+namespace {
+
+const char* kHandWritten = "; settings written by hand\r\n"
+                           "[Setup]\r\n"
+                           "Port=21\r\n"
+                           "  WelcomeMsg = \"  Hello there \"  \r\n"
+                           "\r\n"
+                           "; users\r\n"
+                           "[Bob]\r\n"
+                           "PassWord='ABC'\r\n"
+                           "Dir0=C:\\FTP\\|DUS\r\n"
+                           "\r\n"
+                           "[Empty]\r\n";
+
+TEST(IniFile, ReadsWithoutRegardToCaseAndDropsBlanksAndQuotes) {
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    TIniFile ini(dir.File("a.ini"));
+    EXPECT_EQ(ini.ReadString("setup", "PORT", "x"), "21");
+    EXPECT_EQ(ini.ReadString("SETUP", "welcomemsg", "x"), "  Hello there ");
+    EXPECT_EQ(ini.ReadString("bob", "password", "x"), "ABC");
+    EXPECT_EQ(ini.ReadString("Bob", "dir0", "x"), "C:\\FTP\\|DUS");
+    EXPECT_EQ(ini.ReadString("Bob", "missing", "def"), "def");
+    EXPECT_EQ(ini.ReadString("Nobody", "Port", "def"), "def");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Setup", "Bob", "Empty"}));
+    EXPECT_EQ(ini.ReadSection("BOB"), (std::vector<std::string>{"PassWord", "Dir0"}));
+    EXPECT_TRUE(ini.SectionExists("empty"));
+    EXPECT_TRUE(ini.ValueExists("Setup", "port"));
+    EXPECT_FALSE(ini.ValueExists("Setup", "none"));
+}
+
+TEST(IniFile, WritingOneKeyChangesOnlyThatLine) {
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    TIniFile ini(dir.File("a.ini"));
+    ini.WriteString("SETUP", "port", "2121");
+    std::string expected = kHandWritten;
+    expected.replace(expected.find("Port=21"), 7, "Port=2121");
+    EXPECT_EQ(dir.Read("a.ini"), expected);
+}
+
+TEST(IniFile, NewKeysAndSectionsAreAppended) {
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    TIniFile ini(dir.File("a.ini"));
+    ini.WriteString("bob", "Home", "/srv");
+    ini.WriteInteger("New", "Count", -5);
+    std::string content = dir.Read("a.ini");
+    EXPECT_NE(content.find("Dir0=C:\\FTP\\|DUS\r\nHome=/srv\r\n\r\n[Empty]"), std::string::npos)
+        << content;
+    EXPECT_NE(content.find("[Empty]\r\n[New]\r\nCount=-5\r\n"), std::string::npos) << content;
+    EXPECT_EQ(ini.ReadInteger("new", "count", 0), -5);
+}
+
+TEST(IniFile, IntegersBooleansAndDefaults) {
+    TempDir dir;
+    dir.Write("a.ini", "[S]\nA=12\nB=abc\nC=\nD=0\nE=7\nBig=3221225472\n");
+    TIniFile ini(dir.File("a.ini"));
+    EXPECT_EQ(ini.ReadInteger("S", "A", 1), 12);
+    EXPECT_EQ(ini.ReadInteger("S", "B", 1), 1);
+    EXPECT_EQ(ini.ReadInteger("S", "C", 1), 1);
+    EXPECT_EQ(ini.ReadInteger("S", "Missing", 9), 9);
+    EXPECT_EQ(ini.ReadInteger("S", "Big", 4), 4);
+    EXPECT_EQ(ini.ReadInt64("S", "Big", 4), 3221225472LL);
+    EXPECT_FALSE(ini.ReadBool("S", "D", true));
+    EXPECT_TRUE(ini.ReadBool("S", "E", false));
+    EXPECT_TRUE(ini.ReadBool("S", "Missing", true));
+    ini.WriteBool("S", "D", true);
+    ini.WriteBool("S", "E", false);
+    EXPECT_EQ(ini.ReadString("S", "D", ""), "1");
+    EXPECT_EQ(ini.ReadString("S", "E", ""), "0");
+    // LF files stay LF.
+    EXPECT_EQ(dir.Read("a.ini").find('\r'), std::string::npos);
+}
+
+TEST(IniFile, LongValuesAreCutAt2047Characters) {
+    TempDir dir;
+    TIniFile ini(dir.File("a.ini"));
+    ini.WriteString("S", "K", std::string(5000, 'x'));
+    EXPECT_EQ(ini.ReadString("S", "K", "").size(), 2047u);
+}
+
+TEST(IniFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
+    TempDir dir;
+    TIniFile ini(dir.File("none.ini"));
+    EXPECT_TRUE(ini.ReadSections().empty());
+    EXPECT_EQ(ini.ReadString("A", "B", "d"), "d");
+    ini.WriteString("A", "B", "c");
+    EXPECT_EQ(dir.Read("none.ini"), "[A]\nB=c\n");
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey) {
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    TIniFile ini(dir.File("a.ini"));
+    ini.EraseSection("BOB");
+    ini.DeleteKey("setup", "PORT");
+    EXPECT_EQ(dir.Read("a.ini"), "; settings written by hand\r\n"
+                                 "[Setup]\r\n"
+                                 "  WelcomeMsg = \"  Hello there \"  \r\n"
+                                 "\r\n"
+                                 "; users\r\n"
+                                 "[Empty]\r\n");
+    EXPECT_FALSE(ini.SectionExists("Bob"));
+}
+
+TEST(IniFile, NameListsStopAtTheListBuffer) {
+    TempDir dir;
+    std::string content;
+    for (int i = 0; i < 2000; ++i)
+        content += "[Section" + std::to_string(1000 + i) + "]\n";
+    dir.Write("a.ini", content);
+    // Each name takes 12 bytes with its separator; 16384 bytes hold 1365.
+    EXPECT_EQ(TIniFile(dir.File("a.ini")).ReadSections().size(), 1365u);
+}
+
+// Runs `body` in a child process without root's right to write anywhere;
+// returns the child's exit code.
+int RunAsUnprivileged(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST(IniFile, WriteIntoReadOnlyFolderRaisesAndKeepsTheOldFile) {
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    chmod(dir.Path().c_str(), 0555);
+    chmod(dir.File("a.ini").c_str(), 0644);
+    const std::string path = dir.File("a.ini");
+    int rc = RunAsUnprivileged([&] {
+        TIniFile ini(path);
+        if (ini.ReadString("Setup", "Port", "") != "21") return 1;
+        try {
+            ini.WriteString("Setup", "Port", "1");
+            return 2;
+        } catch (const EIniFileException& e) {
+            if (std::string(e.what()) != "Unable to write to " + path) return 3;
+        }
+        try {
+            ini.EraseSection("Setup");
+            return 4;
+        } catch (const EIniFileException&) {
+        }
+        return 0;
+    });
+    chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
+}
+
+TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {
+    // A folder replaced by a file name makes the temporary file impossible,
+    // even for root.
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    TIniFile ini(dir.File("a.ini/x.ini"));
+    EXPECT_THROW(ini.WriteString("Setup", "Port", "1"), EIniFileException);
+    EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
+}
+
+} // namespace
