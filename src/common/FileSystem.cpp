@@ -1,0 +1,180 @@
+#include "common/FileSystem.h"
+
+#include "common/TextUtil.h"
+
+#include <cctype>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+std::string NativeToLocal(const std::string& native) {
+    if (native.size() < 2 || native[1] != ':' || (native[0] != 'C' && native[0] != 'c')) return {};
+    std::string local = native.substr(2);
+    for (auto& c : local)
+        if (c == '\\') c = '/';
+    if (local.empty() || local[0] != '/') local.insert(local.begin(), '/');
+    return local;
+}
+
+std::string LocalToNative(const std::string& local) {
+    std::string native = local;
+    for (auto& c : native)
+        if (c == '/') c = '\\';
+    if (native.empty() || native[0] != '\\') native.insert(native.begin(), '\\');
+    return "C:" + native;
+}
+
+namespace {
+
+bool HasWildcards(const std::string& s) {
+    return s.find_first_of("*?") != std::string::npos;
+}
+
+bool MatchFrom(const char* n, const char* m) {
+    // Iterative wildcard match with backtracking to the last '*'.
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*n) {
+        if (*m == '?' || (*m && *m != '*' &&
+                          std::toupper(static_cast<unsigned char>(*m)) ==
+                              std::toupper(static_cast<unsigned char>(*n)))) {
+            ++n;
+            ++m;
+        } else if (*m == '*') {
+            star = m++;
+            resume = n;
+        } else if (star) {
+            m = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*m == '*')
+        ++m;
+    return *m == '\0';
+}
+
+TSearchRec RecordOf(const std::string& name, const struct stat& st) {
+    TSearchRec rec;
+    rec.Name = name;
+    rec.Time = st.st_mtime;
+    if (S_ISDIR(st.st_mode)) {
+        rec.Attr |= faDirectory;
+    } else {
+        rec.Size = static_cast<int64_t>(st.st_size);
+    }
+    if (!(st.st_mode & S_IWUSR)) rec.Attr |= faReadOnly;
+    if (name.size() > 1 && name[0] == '.' && name != "..") rec.Attr |= faHidden;
+    return rec;
+}
+
+bool StatOf(const std::string& native, struct stat& st) {
+    std::string local = NativeToLocal(native);
+    if (local.empty()) return false;
+    while (local.size() > 1 && local.back() == '/')
+        local.pop_back();
+    return ::stat(local.c_str(), &st) == 0;
+}
+
+} // namespace
+
+bool MatchesMask(const std::string& name, const std::string& mask) {
+    if (mask == "*.*" || mask == "*") return true;
+    if (MatchFrom(name.c_str(), mask.c_str())) return true;
+    // A trailing ".*" also matches names without an extension ("a.*" finds "a").
+    if (mask.size() > 2 && mask.compare(mask.size() - 2, 2, ".*") == 0)
+        return MatchFrom(name.c_str(), mask.substr(0, mask.size() - 2).c_str());
+    return false;
+}
+
+std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
+    std::vector<TSearchRec> found;
+    size_t cut = nativeMask.find_last_of('\\');
+    std::string folder = cut == std::string::npos ? std::string() : nativeMask.substr(0, cut + 1);
+    std::string mask = cut == std::string::npos ? nativeMask : nativeMask.substr(cut + 1);
+    std::string localFolder = NativeToLocal(folder);
+    if (localFolder.empty() || mask.empty()) return found;
+    if (localFolder.back() != '/') localFolder += '/';
+
+    if (!HasWildcards(mask)) {
+        struct stat st {};
+        if (::stat((localFolder + mask).c_str(), &st) == 0) found.push_back(RecordOf(mask, st));
+        return found;
+    }
+    DIR* dir = ::opendir(localFolder.c_str());
+    if (!dir) return found;
+    std::vector<TSearchRec> dots;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (!MatchesMask(name, mask)) continue;
+        struct stat st {};
+        if (::stat((localFolder + name).c_str(), &st) != 0 &&
+            ::lstat((localFolder + name).c_str(), &st) != 0)
+            continue;
+        (name == "." || name == ".." ? dots : found).push_back(RecordOf(name, st));
+    }
+    ::closedir(dir);
+    if (dots.size() == 2 && dots[0].Name != ".") std::swap(dots[0], dots[1]);
+    found.insert(found.begin(), dots.begin(), dots.end());
+    return found;
+}
+
+bool FileExists(const std::string& native) {
+    struct stat st {};
+    return StatOf(native, st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& native) {
+    struct stat st {};
+    return StatOf(native, st) && S_ISDIR(st.st_mode);
+}
+
+bool AnyEntryExists(const std::string& native) {
+    struct stat st {};
+    return StatOf(native, st);
+}
+
+bool CreateDir(const std::string& native) {
+    std::string local = NativeToLocal(native);
+    return !local.empty() && ::mkdir(local.c_str(), 0755) == 0;
+}
+
+bool RemoveDir(const std::string& native) {
+    std::string local = NativeToLocal(native);
+    return !local.empty() && ::rmdir(local.c_str()) == 0;
+}
+
+bool DeleteFileAt(const std::string& native) {
+    std::string local = NativeToLocal(native);
+    struct stat st {};
+    if (local.empty() || ::lstat(local.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(local.c_str()) == 0;
+}
+
+bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
+    std::string from = NativeToLocal(fromNative), to = NativeToLocal(toNative);
+    while (from.size() > 1 && from.back() == '/')
+        from.pop_back();
+    while (to.size() > 1 && to.back() == '/')
+        to.pop_back();
+    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int64_t FileSizeOf(const std::string& native) {
+    struct stat st {};
+    if (!StatOf(native, st) || S_ISDIR(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool FileTimeOf(const std::string& native, time_t& mtime) {
+    struct stat st {};
+    if (!StatOf(native, st)) return false;
+    mtime = st.st_mtime;
+    return true;
+}
+
+} // namespace common

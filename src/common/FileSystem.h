@@ -1,0 +1,56 @@
+// The file-system facade: the only code that touches files and folders.
+// Callers name files by native path (C:\srv\ftp\a.txt); drive C: is the
+// root of the local file system and other drives hold nothing.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// Local form of a native path: C:\srv\ftp\ -> /srv/ftp/. Empty for a path
+// on another drive or a share, which name nothing here.
+std::string NativeToLocal(const std::string& native);
+// Native form of a local path: /srv/ftp -> C:\srv\ftp (a trailing slash
+// becomes a trailing backslash).
+std::string LocalToNative(const std::string& local);
+
+enum TFileAttr : unsigned {
+    faReadOnly = 0x01,
+    faHidden = 0x02,
+    faDirectory = 0x10,
+};
+
+struct TSearchRec {
+    std::string Name;
+    int64_t Size = 0;
+    unsigned Attr = 0;
+    time_t Time = 0; // last write, seconds since the epoch
+};
+
+// Every entry of the mask's folder whose name matches the mask's last
+// component ('*' and '?' wildcards, letter case ignored, "*.*" matches every
+// name; a mask without wildcards names one entry). "." and ".." come first
+// where the folder has them.
+std::vector<TSearchRec> FindFiles(const std::string& nativeMask);
+
+// Matches a name against one wildcard pattern the way the directory search does.
+bool MatchesMask(const std::string& name, const std::string& mask);
+
+// Existence tests. FileExists is false for folders.
+bool FileExists(const std::string& native);
+bool DirectoryExists(const std::string& native);
+bool AnyEntryExists(const std::string& native);
+
+bool CreateDir(const std::string& native);
+bool RemoveDir(const std::string& native);
+bool DeleteFileAt(const std::string& native);
+bool RenameEntry(const std::string& fromNative, const std::string& toNative);
+// -1 when the file cannot be read.
+int64_t FileSizeOf(const std::string& native);
+// False when the entry does not exist.
+bool FileTimeOf(const std::string& native, time_t& mtime);
+
+} // namespace common

@@ -1,0 +1,104 @@
+#include "common/Stream.h"
+
+#include "common/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+    int64_t n = std::min<int64_t>(count, Size() - pos_);
+    if (n <= 0) return 0;
+    std::memcpy(buffer, data_.data() + pos_, static_cast<size_t>(n));
+    pos_ += n;
+    return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+    if (count <= 0) return 0;
+    size_t end = static_cast<size_t>(pos_ + count);
+    if (end > data_.size()) data_.resize(end);
+    std::memcpy(data_.data() + pos_, buffer, static_cast<size_t>(count));
+    pos_ += count;
+    return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t position) {
+    pos_ = std::clamp<int64_t>(position, 0, Size());
+    return pos_;
+}
+
+TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
+    std::string local = NativeToLocal(nativePath);
+    if (local.empty()) throw std::runtime_error("Cannot open file \"" + nativePath + "\"");
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case fmOpenRead:
+        flags |= O_RDONLY;
+        break;
+    case fmCreate:
+        flags |= O_WRONLY | O_CREAT | O_TRUNC;
+        break;
+    case fmOpenWrite:
+        flags |= O_WRONLY | O_CREAT;
+        break;
+    case fmAppend:
+        flags |= O_WRONLY | O_CREAT;
+        break;
+    }
+    fd_ = ::open(local.c_str(), flags, 0644);
+    if (fd_ < 0)
+        throw std::runtime_error("Cannot open file \"" + nativePath + "\". " +
+                                 std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw std::runtime_error("Cannot open file \"" + nativePath + "\". Is a directory");
+    }
+    if (mode == fmAppend) pos_ = ::lseek(fd_, 0, SEEK_END);
+}
+
+TFileStream::~TFileStream() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+    for (;;) {
+        ssize_t n = ::pread(fd_, buffer, static_cast<size_t>(count), pos_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n > 0) pos_ += n;
+        return n;
+    }
+}
+
+int64_t TFileStream::Write(const void* buffer, int64_t count) {
+    const char* p = static_cast<const char*>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pwrite(fd_, p + done, static_cast<size_t>(count - done), pos_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return done > 0 ? done : -1;
+        done += n;
+        pos_ += n;
+    }
+    return done;
+}
+
+int64_t TFileStream::Seek(int64_t position) {
+    pos_ = position < 0 ? 0 : position;
+    return pos_;
+}
+
+int64_t TFileStream::Size() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+}
+
+} // namespace common

@@ -1,0 +1,67 @@
+// Byte streams a transfer reads from or writes to: a file, or text in memory
+// (listings, host-supplied content).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+class TStream {
+  public:
+    virtual ~TStream() = default;
+    // Returns the count read (0 at the end) or -1 on error.
+    virtual int64_t Read(void* buffer, int64_t count) = 0;
+    // Returns the count written or -1 on error.
+    virtual int64_t Write(const void* buffer, int64_t count) = 0;
+    virtual int64_t Seek(int64_t position) = 0;
+    virtual int64_t Position() const = 0;
+    virtual int64_t Size() const = 0;
+};
+
+class TMemoryStream : public TStream {
+  public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::string data) : data_(std::move(data)) {}
+    int64_t Read(void* buffer, int64_t count) override;
+    int64_t Write(const void* buffer, int64_t count) override;
+    int64_t Seek(int64_t position) override;
+    int64_t Position() const override { return pos_; }
+    int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
+    const std::string& Data() const { return data_; }
+
+  private:
+    std::string data_;
+    int64_t pos_ = 0;
+};
+
+// A file opened through the facade (native path). Owns its descriptor.
+class TFileStream : public TStream {
+  public:
+    enum Mode {
+        fmOpenRead,  // existing file, read only
+        fmCreate,    // created or truncated, write
+        fmOpenWrite, // existing or new file, write, not truncated
+        fmAppend     // existing or new file, write at its end
+    };
+    // Raises std::runtime_error with the system's reason when it cannot open.
+    TFileStream(const std::string& nativePath, Mode mode);
+    ~TFileStream() override;
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+
+    int64_t Read(void* buffer, int64_t count) override;
+    int64_t Write(const void* buffer, int64_t count) override;
+    int64_t Seek(int64_t position) override;
+    int64_t Position() const override { return pos_; }
+    int64_t Size() const override;
+    int Handle() const { return fd_; }
+    // Advances the position after bytes were sent straight from the handle.
+    void Skip(int64_t count) { pos_ += count; }
+
+  private:
+    int fd_ = -1;
+    int64_t pos_ = 0;
+};
+
+} // namespace common

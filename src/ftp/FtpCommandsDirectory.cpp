@@ -1,0 +1,115 @@
+// Directory commands: CWD, CDUP, PWD, XPWD, MKD/XMKD, RMD/XRMD.
+#include "ftp/FtpServer.h"
+
+#include "common/FileSystem.h"
+#include "common/TextUtil.h"
+
+namespace ftp {
+
+namespace {
+
+// Restores the client's directory when a command is done with it, whatever
+// the host pointed it at while checking.
+class DirectoryRestorer {
+  public:
+    explicit DirectoryRestorer(TFtpCtrlSocket& client)
+        : client_(client), saved_(client.Directory()) {}
+    ~DirectoryRestorer() {
+        try {
+            client_.SetDirectory(saved_);
+        } catch (...) {
+        }
+    }
+    DirectoryRestorer(const DirectoryRestorer&) = delete;
+    DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
+
+  private:
+    TFtpCtrlSocket& client_;
+    std::string saved_;
+};
+
+} // namespace
+
+void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                            TFtpString& answer) {
+    const std::string saved = client.Directory();
+    try {
+        if (client.LineWasCut) throw FtpServerException("Path too long");
+        client.SetDirectory(common::Trim(SlashToBackslash(params)));
+        if (client.Directory().size() > kFtpStringMax) throw FtpServerException("Path too long");
+        bool allowed = true;
+        if (OnChangeDirectory) OnChangeDirectory(*this, client, client.Directory(), allowed);
+        if (allowed) {
+            answer = "250 CWD command successful. \"" + BackslashToSlash(client.Directory()) +
+                     "\" is current directory.";
+            return;
+        }
+        client.SetDirectory(saved);
+        answer = "501 CWD failed. No permission";
+    } catch (const std::exception& e) {
+        client.SetDirectory(saved);
+        answer = std::string("501 CWD failed. ") + e.what();
+    }
+}
+
+void TFtpServer::CommandCDUP(TFtpCtrlSocket& client, TFtpString& keyword, TFtpString&,
+                             TFtpString& answer) {
+    TFtpString parent = "..";
+    CommandCWD(client, keyword, parent, answer);
+}
+
+void TFtpServer::CommandPWD(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    answer = "257 \"" + BackslashToSlash(client.Directory()) + "\" is current directory.";
+}
+
+void TFtpServer::CommandXPWD(TFtpCtrlSocket& client, TFtpString& keyword, TFtpString& params,
+                             TFtpString& answer) {
+    CommandPWD(client, keyword, params, answer);
+}
+
+void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                            TFtpString& answer) {
+    try {
+        std::string path = ClientFilePath(client, params);
+        DirectoryRestorer restore(client);
+        const std::string shown = path;
+        bool allowed = true;
+        if (OnMakeDirectory) OnMakeDirectory(*this, client, FtpString(path), allowed);
+        path = ClientFilePath(client, LastComponent(SlashToBackslash(params)));
+        if (!allowed)
+            answer = "550 '" + shown + "': can't create directory.";
+        else if (params.empty())
+            answer = "501 Syntax error in parameter.";
+        else if (common::FileExists(path))
+            answer = "550 '" + shown + "': file or directory already exists.";
+        else if (!common::CreateDir(path))
+            answer = "550 '" + shown + "': can't create directory.";
+        else
+            answer = "257 '" + shown + "': directory created.";
+    } catch (const std::exception& e) {
+        answer = std::string("550 '") + e.what() + "': can't create directory.";
+    }
+}
+
+void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                            TFtpString& answer) {
+    std::string path = ClientFilePath(client, params);
+    DirectoryRestorer restore(client);
+    const std::string shown = path;
+    bool allowed = true;
+    TFtpString checked = FtpString(path);
+    if (OnValidateRmd) OnValidateRmd(*this, client, checked, allowed);
+    path = ClientFilePath(client, LastComponent(SlashToBackslash(params)));
+    if (!allowed)
+        answer = "500 Cannot remove directory.";
+    else if (params.empty())
+        answer = "501 Syntax error in parameter.";
+    else if (!common::AnyEntryExists(path))
+        answer = "550 '" + shown + "': No such Directory.";
+    else if (!common::RemoveDir(path))
+        answer = "550 '" + shown + "': can't remove directory.";
+    else
+        answer = "250 '" + shown + "': directory removed.";
+}
+
+} // namespace ftp

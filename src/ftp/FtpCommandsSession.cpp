@@ -1,0 +1,88 @@
+// Login and session commands: USER, PASS, QUIT, NOOP, SYST, TYPE, MODE,
+// STRU and the internal OVER.
+#include "ftp/FtpServer.h"
+
+#include "common/TextUtil.h"
+
+namespace ftp {
+
+using common::Trim;
+
+void TFtpServer::CommandUSER(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    client.UserName = Trim(params);
+    client.FtpState = ftpcWaitingPassword;
+    answer = "331 Password required for " + client.UserName + ".";
+}
+
+void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    if (client.FtpState != ftpcWaitingPassword) {
+        answer = "503 Login with USER first.";
+        return;
+    }
+    client.CurrentCommand = ftpcPASS;
+    client.PassWord = Trim(params);
+    bool authenticated = true;
+    if (OnAuthenticate)
+        OnAuthenticate(*this, client, FtpString(client.UserName), FtpString(client.PassWord),
+                       authenticated);
+    if (authenticated) {
+        client.FtpState = ftpcReady;
+        client.SetDirectory(client.HomeDir);
+        answer = "230 User " + client.UserName + " logged in.";
+    } else {
+        client.FtpState = ftpcWaitingUserCode;
+        answer = "530 Login incorrect.";
+    }
+}
+
+void TFtpServer::CommandQUIT(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    answer = "221 Goodbye!";
+    PostCloseRequest(client);
+}
+
+void TFtpServer::CommandNOOP(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
+    answer = "200 NOOP Command okay.";
+}
+
+void TFtpServer::CommandSYST(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
+    answer = "215 UNIX Type: L8";
+}
+
+void TFtpServer::CommandTYPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    std::string type = common::UpperCase(Trim(params));
+    if (type == "A" || type == "A N" || type == "I") {
+        answer = "200 Type set to " + params + ".";
+        client.BinaryMode = type == "I";
+    } else {
+        answer = "500 'TYPE " + params + "': command not understood.";
+    }
+}
+
+void TFtpServer::CommandMODE(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {
+    if (params.empty())
+        answer = "501 Missing argument for MODE";
+    else if (params == "S" || params == "s")
+        answer = "200 MODE Ok";
+    else
+        answer = "502 MODE other than S not supported";
+}
+
+void TFtpServer::CommandSTRU(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {
+    answer = "200 Ok. STRU parameter '" + params + "' ignored.";
+}
+
+void TFtpServer::CommandOVER(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    // Stop reading and throw away what is pending, so the close that follows
+    // is orderly and the reply reaches the client.
+    client.ShutDown(0);
+    char discard[1024];
+    while (client.Receive(discard, sizeof discard) > 0) {
+    }
+    answer = "500 Command too long";
+    PostCloseRequest(client);
+}
+
+} // namespace ftp

@@ -1,0 +1,108 @@
+#include "ftp/FtpCtrlSocket.h"
+
+#include "common/Clock.h"
+#include "ftp/FtpPaths.h"
+
+#include <cstring>
+
+namespace ftp {
+
+TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop)
+    : net::TCustomWSocket(loop), DataSocket(std::make_unique<net::TWSocket>(loop)) {
+    DataSocket->Name = "DataWSocket";
+    SetRcvSize(2048);
+    // The session's own changes of state cache the peer's address, which
+    // stays readable after the connection closed.
+    OnChangeState = [this](net::TCustomWSocket&, net::TSocketState, net::TSocketState next) {
+        if (next == net::wsConnected) CachePeerAddr();
+    };
+}
+
+TFtpCtrlSocket::~TFtpCtrlSocket() {
+    RcvCnt = 0;
+    SetRcvSize(0);
+    ReleaseDataStream();
+    DataSocket.reset();
+}
+
+void TFtpCtrlSocket::CachePeerAddr() {
+    std::string addr = net::TCustomWSocket::PeerAddr();
+    if (addr != "error") peerAddr_ = addr;
+}
+
+void TFtpCtrlSocket::TriggerSessionConnected(uint16_t error) {
+    CachePeerAddr();
+    net::TCustomWSocket::TriggerSessionConnected(error);
+}
+
+void TFtpCtrlSocket::SetRcvSize(int32_t size) {
+    if (RcvCnt != 0) throw EFtpCtrlSocketException("Data in buffer, can't change size");
+    if (size < 0) size = 0;
+    if (size == rcvSize_) return;
+    rcvSize_ = size;
+    RcvBuf.assign(static_cast<size_t>(size), '\0');
+    RcvBuf.shrink_to_fit();
+}
+
+void TFtpCtrlSocket::SetDirectory(const std::string& value) {
+    directory_ = ApplyDirectoryRules(directory_, value);
+}
+
+void TFtpCtrlSocket::StartConnection() {
+    ConnectedSince = common::TickCount();
+    LastCommand = 0;
+    CommandCount = 0;
+    FtpState = ftpcWaitingUserCode;
+    SendStr(Banner + "\r\n");
+}
+
+void TFtpCtrlSocket::RefreshLastCommand() {
+    LastCommand = common::TickCount();
+}
+
+void TFtpCtrlSocket::ReleaseDataStream() {
+    DataStream = nullptr;
+    OwnedStream.reset();
+    HasOpenedFile = false;
+}
+
+void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
+    if (rcvSize_ <= 1) return;
+    int room = rcvSize_ - RcvCnt - 1;
+    if (room <= 0) return;
+    int len = Receive(RcvBuf.data() + RcvCnt, room);
+    if (len <= 0) return;
+    RcvCnt += len;
+    RcvBuf[static_cast<size_t>(RcvCnt)] = '\0';
+
+    while (RcvCnt > 0) {
+        char* start = RcvBuf.data();
+        char* lf = static_cast<char*>(std::memchr(start, '\n', static_cast<size_t>(RcvCnt)));
+        if (!lf) {
+            if (RcvCnt < rcvSize_ - 1) return; // wait for the rest of the line
+            // The buffer is full without a line end.
+            static const char kOver[] = "OVER\r\n";
+            std::memcpy(start, kOver, sizeof kOver - 1);
+            RcvCnt = static_cast<int32_t>(sizeof kOver - 1);
+            lf = start + RcvCnt - 1;
+        }
+        int lineLen = static_cast<int>(lf - start);
+        LastCommand = common::TickCount();
+        ++CommandCount;
+        int passLen = (lineLen >= 2 && start[lineLen - 1] == '\r') ? lineLen - 1 : lineLen;
+        // Hand over a copy: the handler may receive into RcvBuf again.
+        std::string line(start, static_cast<size_t>(passLen));
+        int rest = RcvCnt - lineLen - 1;
+        if (rest > 0) {
+            std::memmove(start, lf + 1, static_cast<size_t>(rest));
+            RcvCnt = rest;
+        } else {
+            RcvCnt = 0;
+        }
+        if (OnCommand) OnCommand(*this, line.data(), static_cast<int>(line.size()));
+        // Nothing more is answered once the connection is closed.
+        if (State() != net::wsConnected) return;
+    }
+}
+
+} // namespace ftp

@@ -1,0 +1,135 @@
+// One client session: the control connection (itself a socket) with the
+// client's state. Owns its data socket, its receive buffer and, when the
+// engine opened the file itself, the transfer's stream.
+#pragma once
+
+#include "common/Stream.h"
+#include "net/WSocket.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ftp {
+
+// Strings handed to and from the engine's events: at most 255 characters.
+using TFtpString = std::string;
+constexpr size_t kFtpStringMax = 255;
+inline TFtpString FtpString(std::string s) {
+    if (s.size() > kFtpStringMax) s.resize(kFtpStringMax);
+    return s;
+}
+
+enum TFtpCtrlState {
+    ftpcInvalid,
+    ftpcWaitingUserCode,
+    ftpcWaitingPassword,
+    ftpcReady,
+    ftpcWaitingAnswer
+};
+
+class EFtpCtrlSocketException : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class TFtpCtrlSocket;
+using TFtpCtrlSocketCommandEvent =
+    std::function<void(TFtpCtrlSocket& Sender, const char* CmdBuf, int CmdLen)>;
+
+class TFtpCtrlSocket : public net::TCustomWSocket {
+  public:
+    explicit TFtpCtrlSocket(net::EventLoop& loop = net::EventLoop::Instance());
+    ~TFtpCtrlSocket() override;
+
+    std::string Name;
+
+    // ---- session fields ----
+    std::unique_ptr<net::TWSocket> DataSocket;
+    std::vector<char> RcvBuf;
+    int32_t RcvCnt = 0;
+    int64_t ConnectedSince = 0;
+    int64_t LastCommand = 0;
+    int32_t CommandCount = 0;
+    std::string Banner = "220-Fennic FTP Server ready";
+    std::string UserName;
+    std::string PassWord;
+    bool CloseRequest = false;
+    std::string HomeDir = "C:\\TEMP\\";
+    TFtpCtrlState FtpState = ftpcInvalid;
+    int32_t UserData = 0;
+    int32_t ID = 0;
+    TFtpCtrlSocketCommandEvent OnCommand;
+    bool BinaryMode = false;
+    std::string DataAddr;
+    std::string DataPort = "ftp-data";
+    std::string FileName;
+    std::string FilePath;
+    bool DataSessionActive = false;
+    // Source of a download or listing, target of an upload. Either the
+    // host's stream (borrowed) or OwnedStream (HasOpenedFile).
+    common::TStream* DataStream = nullptr;
+    std::unique_ptr<common::TStream> OwnedStream;
+    bool HasOpenedFile = false;
+    std::string TransferError;
+    int64_t ByteCount = 0;
+    bool EndOfFileSeen = false;
+    uint8_t CurrentCommand = 0;
+    int64_t RestartPos = 0;
+    std::string FromFileName;
+    std::string ToFileName;
+    bool PassiveMode = false;
+    bool PassiveStart = false;
+    bool PassiveConnected = false;
+
+    // ---- host-owned fields: the engine only zero-initialises them ----
+    int64_t TransferStartTick = 0;
+    uint8_t LoggedIn = 0;
+    uint8_t DownloadActive = 0;
+    uint8_t UploadActive = 0;
+    int64_t SessionUploadBytes = 0;
+    int64_t SessionDownloadBytes = 0;
+    int64_t TotalUpload = 0;
+    int64_t TotalDownload = 0;
+
+    // ---- engine bookkeeping ----
+    // The command line that is being handled was cut to 255 characters, so
+    // paths taken from it must not be acted on.
+    bool LineWasCut = false;
+    // Command that started the running transfer (its completion reply
+    // depends on it, whatever was sent since).
+    uint8_t TransferCommand = 0;
+
+    // ---- operations ----
+    int32_t RcvSize() const { return rcvSize_; }
+    void SetRcvSize(int32_t size);
+    const std::string& Directory() const { return directory_; }
+    // Applies the directory rules; raises their refusal text.
+    void SetDirectory(const std::string& value);
+    bool AbortingTransfer() const { return abortingTransfer_; }
+    void SetAbortingTransfer(bool value) { abortingTransfer_ = value; }
+    std::string PeerAddr() const override { return peerAddr_; }
+    // Sends the banner and waits for USER.
+    void StartConnection();
+    void RefreshLastCommand();
+    // Drops the stream of the current transfer (freed if the engine opened it).
+    void ReleaseDataStream();
+
+  protected:
+    void TriggerDataAvailable(uint16_t error) override;
+    bool HasDataAvailableHandler() const override { return true; }
+    void TriggerSessionConnected(uint16_t error) override;
+
+  private:
+    void CachePeerAddr();
+
+    int32_t rcvSize_ = 0;
+    std::string directory_ = "C:\\TEMP\\";
+    bool abortingTransfer_ = false;
+    std::string peerAddr_;
+};
+
+} // namespace ftp

@@ -1,0 +1,118 @@
+#include "ftp/FtpPaths.h"
+
+#include <cctype>
+
+namespace ftp {
+
+namespace {
+
+char UpperFirst(const std::string& s) {
+    return s.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+}
+
+// "\C:\x" from a client's "/C:/x" becomes "C:\x".
+std::string DropSlashBeforeDrive(const std::string& v) {
+    if (v.size() >= 3 && v[0] == '\\' && v[2] == ':') return v.substr(1);
+    return v;
+}
+
+std::string WithoutDrive(const std::string& path) {
+    return path.size() >= 2 ? path.substr(2) : std::string();
+}
+
+} // namespace
+
+std::string SlashToBackslash(std::string text) {
+    for (auto& c : text)
+        if (c == '/') c = '\\';
+    return text;
+}
+
+std::string BackslashToSlash(std::string text) {
+    for (auto& c : text)
+        if (c == '\\') c = '/';
+    return text;
+}
+
+bool IsUncPath(const std::string& path) {
+    return path.size() >= 2 && path[0] == '\\' && path[1] == '\\';
+}
+
+std::string DriveOf(const std::string& path) {
+    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+    if (IsUncPath(path)) {
+        // Server and share: up to the backslash that follows the share name.
+        size_t server = path.find('\\', 2);
+        if (server == std::string::npos) return path;
+        size_t share = path.find('\\', server + 1);
+        return share == std::string::npos ? path : path.substr(0, share);
+    }
+    return {};
+}
+
+std::string ApplyDirectoryRules(const std::string& current, const std::string& value) {
+    if (value == current) return current;
+    std::string v = DropSlashBeforeDrive(value);
+    std::string r = DriveOf(v);
+    if (IsUncPath(r)) throw FtpServerException("Cannot accept UNC path");
+    std::string p;
+    if (!r.empty()) {
+        p = v.substr(2);
+    } else {
+        r = DriveOf(current);
+        p = v;
+    }
+    if (p.find(':') != std::string::npos) throw FtpServerException("Invalid directory name syntax");
+    if (p == "..") {
+        p = WithoutDrive(current);
+        // Cut back to just after the backslash before the last component.
+        if (!p.empty() && p.back() == '\\') p.pop_back();
+        size_t slash = p.rfind('\\');
+        p = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+    }
+    if (!p.empty() && p[0] != '\\') {
+        if (UpperFirst(r) != UpperFirst(current))
+            throw FtpServerException("Cannot accept path not relative to current directory");
+        if (p.find(".\\") != std::string::npos)
+            throw FtpServerException("Cannot accept relative path using dot notation");
+        p = p == "." ? WithoutDrive(current) : WithoutDrive(current) + p;
+    } else {
+        if (p.find(".\\") != std::string::npos)
+            throw FtpServerException("Cannot accept relative path using dot notation");
+    }
+    if (p.empty()) p = UpperFirst(r) != UpperFirst(current) ? "\\" : WithoutDrive(current);
+    if (p.empty() || p.back() != '\\') p += '\\';
+    return r + p;
+}
+
+std::string BuildFilePath(const std::string& dir, const std::string& name,
+                          const std::string& home) {
+    std::string n = DropSlashBeforeDrive(SlashToBackslash(name));
+    if (IsUncPath(n)) return n;
+    if (n.empty()) return dir;
+    std::string r, p;
+    if (n[0] == '\\') {
+        // From the client's root: "/a.txt" names the same file wherever the
+        // client stands.
+        const std::string& root = home.empty() ? dir : home;
+        r = root.substr(0, 2);
+        p = WithoutDrive(root) + n.substr(1);
+    } else if (n.size() >= 2 && n[1] == ':') {
+        r = n.substr(0, 2);
+        r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
+        p = n.substr(2);
+    } else {
+        r = dir.substr(0, 2);
+        p = n;
+    }
+    if (!p.empty() && p[0] == '\\') return r + p;
+    if (r != dir.substr(0, 2)) throw FtpServerException("No current dir for '" + r + "'");
+    return dir + p;
+}
+
+std::string LastComponent(const std::string& name) {
+    size_t at = name.find_last_of("\\:");
+    return at == std::string::npos ? name : name.substr(at + 1);
+}
+
+} // namespace ftp

@@ -1,0 +1,38 @@
+// The engine's path rules: pure string functions over native drive-letter
+// paths (drive, colon, backslash-separated components; a directory always
+// ends with a backslash). They never touch the file system.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ftp {
+
+class FtpServerException : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string SlashToBackslash(std::string text);
+std::string BackslashToSlash(std::string text);
+
+// True for a path of two or more characters starting with two backslashes.
+bool IsUncPath(const std::string& path);
+// "C:" for a drive path, "\\server\share" for a share path, else empty.
+std::string DriveOf(const std::string& path);
+
+// The directory rules: the new value of `current` when `value` is written to
+// it. Raises FtpServerException with the refusal text.
+std::string ApplyDirectoryRules(const std::string& current, const std::string& value);
+
+// The native path of `name` seen from directory `dir`. A name starting with
+// a slash is taken from the client's root `home` (not from the current
+// directory), so "/a.txt" always means the same file. Raises
+// FtpServerException "No current dir for '<drive>'" for a drive-relative
+// name on another drive.
+std::string BuildFilePath(const std::string& dir, const std::string& name, const std::string& home);
+
+// What follows the last backslash or colon.
+std::string LastComponent(const std::string& name);
+
+} // namespace ftp

@@ -1,0 +1,357 @@
+#include "ftp/FtpServer.h"
+
+#include "common/TextUtil.h"
+#include "net/SocketErrors.h"
+
+#include <arpa/inet.h>
+#include <cctype>
+
+namespace ftp {
+
+using namespace std::placeholders;
+
+TFtpServer::TFtpServer(net::EventLoop& loop)
+    : loop_(loop), listener_(std::make_unique<net::TWSocket>(loop)) {
+    listener_->Name = "ServerWSocket";
+    ClientClass = [&loop] { return std::make_unique<TFtpCtrlSocket>(loop); };
+    FillCommandTable();
+}
+
+TFtpServer::~TFtpServer() {
+    destroying_ = true;
+    life_.reset();
+    clients_.clear();
+    listener_.reset();
+}
+
+// ---- command table ---------------------------------------------------------
+
+namespace {
+constexpr int kNoCode = -1;
+}
+
+void TFtpServer::FillCommandTable() {
+    struct Entry {
+        const char* keyword;
+        void (TFtpServer::*handler)(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString&);
+        int code;
+        bool gate;
+    };
+    // Table order is also the search order.
+    const Entry entries[] = {
+        {"PORT", &TFtpServer::CommandPORT, ftpcPORT, true},
+        {"STOR", &TFtpServer::CommandSTOR, ftpcSTOR, true},
+        {"RETR", &TFtpServer::CommandRETR, ftpcRETR, true},
+        {"CWD", &TFtpServer::CommandCWD, ftpcCWD, true},
+        {"XPWD", &TFtpServer::CommandXPWD, ftpcXPWD, true},
+        {"PWD", &TFtpServer::CommandPWD, ftpcPWD, true},
+        {"USER", &TFtpServer::CommandUSER, ftpcUSER, false},
+        {"PASS", &TFtpServer::CommandPASS, kNoCode, false},
+        {"LIST", &TFtpServer::CommandLIST, ftpcLIST, true},
+        {"NLST", &TFtpServer::CommandNLST, ftpcNLST, true},
+        {"TYPE", &TFtpServer::CommandTYPE, ftpcTYPE, true},
+        {"SYST", &TFtpServer::CommandSYST, ftpcSYST, true},
+        {"QUIT", &TFtpServer::CommandQUIT, ftpcQUIT, false},
+        {"DELE", &TFtpServer::CommandDELE, ftpcDELE, true},
+        {"SIZE", &TFtpServer::CommandSIZE, ftpcSIZE, true},
+        {"REST", &TFtpServer::CommandREST, ftpcREST, true},
+        {"RNFR", &TFtpServer::CommandRNFR, ftpcRNFR, true},
+        {"RNTO", &TFtpServer::CommandRNTO, ftpcRNTO, true},
+        {"MKD", &TFtpServer::CommandMKD, ftpcMKD, true},
+        {"RMD", &TFtpServer::CommandRMD, ftpcRMD, true},
+        {"ABOR", &TFtpServer::CommandABOR, kNoCode, false},
+        {"PASV", &TFtpServer::CommandPASV, kNoCode, true},
+        {"NOOP", &TFtpServer::CommandNOOP, ftpcNOOP, false},
+        {"CDUP", &TFtpServer::CommandCDUP, ftpcCDUP, true},
+        {"APPE", &TFtpServer::CommandAPPE, ftpcAPPE, true},
+        {"STRU", &TFtpServer::CommandSTRU, ftpcSTRU, false},
+        {"XMKD", &TFtpServer::CommandMKD, ftpcMKD, true},
+        {"XRMD", &TFtpServer::CommandRMD, ftpcRMD, true},
+        {"MDTM", &TFtpServer::CommandMDTM, ftpcMDTM, false},
+        {"MODE", &TFtpServer::CommandMODE, kNoCode, true},
+        {"OVER", &TFtpServer::CommandOVER, kNoCode, false},
+        {"STOU", &TFtpServer::CommandSTOU, ftpcSTOU, true},
+    };
+    for (const auto& e : entries) {
+        auto handler = e.handler;
+        int code = e.code;
+        bool gate = e.gate;
+        AddCommand(e.keyword, [this, handler, code, gate](TFtpCtrlSocket& client, TFtpString& kw,
+                                                          TFtpString& params, TFtpString& answer) {
+            // The login gate: nothing but this reply before a successful login.
+            if (gate && client.FtpState != ftpcReady) {
+                answer = "530 Please login with USER and PASS.";
+                return;
+            }
+            if (code != kNoCode) client.CurrentCommand = static_cast<uint8_t>(code);
+            (this->*handler)(client, kw, params, answer);
+        });
+    }
+}
+
+void TFtpServer::AddCommand(const std::string& keyword, TFtpSrvCommandProc proc) {
+    if (static_cast<int>(cmdTable_.size()) >= kMaxCommands)
+        throw FtpServerException("Too many command");
+    cmdTable_.push_back({keyword, std::move(proc)});
+}
+
+// ---- starting and stopping ---------------------------------------------------
+
+void TFtpServer::Start() {
+    if (listener_->State() == net::wsListening) return;
+    listener_->SetPort(Port);
+    listener_->SetProto("tcp");
+    listener_->SetAddr(Addr);
+    listener_->OnSessionAvailable = [this](net::TCustomWSocket&, uint16_t error) {
+        ServerWSocketSessionAvailable(error);
+    };
+    listener_->OnChangeState = [this](net::TCustomWSocket&, net::TSocketState,
+                                      net::TSocketState next) { ServerWSocketChangeState(next); };
+    listener_->ComponentOptions = net::wsoNoReceiveLoop;
+    listener_->Listen();
+}
+
+void TFtpServer::Stop() {
+    listener_->Close();
+}
+
+void TFtpServer::ServerWSocketChangeState(net::TSocketState next) {
+    if (destroying_) return;
+    if (next == net::wsListening && OnStart) OnStart(*this);
+    if (next == net::wsClosed && OnStop) OnStop(*this);
+}
+
+int TFtpServer::ListeningPort() {
+    sockaddr_in sin{};
+    if (listener_->GetSockName(sin) != 0) return 0;
+    return ntohs(sin.sin_port);
+}
+
+void TFtpServer::DisconnectAll() {
+    while (!clients_.empty())
+        RemoveClient(*clients_.front());
+}
+
+TFtpCtrlSocket* TFtpServer::Client(int index) const {
+    if (index < 0 || index >= ClientCount()) return nullptr;
+    return clients_[static_cast<size_t>(index)].get();
+}
+
+// ---- accepting a client ---------------------------------------------------
+
+void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
+    if (error != 0) throw FtpServerException("Session available error #" + std::to_string(error));
+    ++clientNum_;
+    clients_.push_back(ClientClass());
+    TFtpCtrlSocket& client = *clients_.back();
+    const int32_t id = clientNum_;
+    client.Name = "ClientWSocket" + std::to_string(id);
+    client.DataSocket->Name = "DataWSocket" + std::to_string(id);
+    client.ID = id;
+    client.Banner = Banner;
+    client.SetHSocket(listener_->Accept());
+    client.OnCommand = [this](TFtpCtrlSocket& sender, const char* buf, int len) {
+        ClientCommand(sender, buf, len);
+    };
+    client.OnSessionClosed = [this](net::TCustomWSocket& sender, uint16_t) {
+        ClientSessionClosed(static_cast<TFtpCtrlSocket&>(sender));
+    };
+    client.OnDataSent = [this](net::TCustomWSocket& sender, uint16_t) {
+        ClientDataSent(static_cast<TFtpCtrlSocket&>(sender));
+    };
+    if (OnClientConnect) OnClientConnect(*this, client, error);
+    // The handler may have closed or removed the session: then nothing is sent.
+    TFtpCtrlSocket* still = FindClient(&client, id);
+    if (!still || still->State() != net::wsConnected) return;
+    if (MaxClients > 0 && MaxClients < ClientCount()) {
+        client.Banner = "421 Too many users connected.";
+        client.StartConnection();
+        PostCloseRequest(client);
+    } else {
+        client.StartConnection();
+    }
+}
+
+void TFtpServer::ClientSessionClosed(TFtpCtrlSocket& client) {
+    PostRemoveClient(client);
+}
+
+void TFtpServer::ClientDataSent(TFtpCtrlSocket& client) {
+    if (client.CloseRequest) {
+        client.CloseRequest = false;
+        PostCloseRequest(client);
+    }
+}
+
+// ---- deferred actions ------------------------------------------------------
+
+void TFtpServer::PostCloseRequest(TFtpCtrlSocket& client) {
+    PostAction(Action::Close, client);
+}
+void TFtpServer::PostRemoveClient(TFtpCtrlSocket& client) {
+    PostAction(Action::Remove, client);
+}
+void TFtpServer::PostAbortTransfer(TFtpCtrlSocket& client) {
+    PostAction(Action::AbortTransfer, client);
+}
+void TFtpServer::PostCloseData(TFtpCtrlSocket& client) {
+    PostAction(Action::CloseData, client);
+}
+void TFtpServer::PostStartSend(TFtpCtrlSocket& client) {
+    PostAction(Action::StartSend, client);
+}
+
+void TFtpServer::PostAction(Action action, TFtpCtrlSocket& client) {
+    std::weak_ptr<int> alive = life_;
+    TFtpCtrlSocket* target = &client;
+    const int32_t id = client.ID;
+    loop_.Post([this, alive, action, target, id] {
+        if (alive.expired()) return;
+        RunAction(action, target, id);
+    });
+}
+
+TFtpCtrlSocket* TFtpServer::FindClient(TFtpCtrlSocket* client, int32_t id) const {
+    for (const auto& c : clients_)
+        if (c.get() == client && c->ID == id) return c.get();
+    return nullptr;
+}
+
+void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id) {
+    TFtpCtrlSocket* client = FindClient(target, id);
+    if (!client) return; // gone, or its slot now holds another session
+    switch (action) {
+    case Action::Close:
+        if (client->AllSent())
+            client->Close();
+        else
+            client->CloseRequest = true;
+        break;
+    case Action::Remove:
+        RemoveClient(*client);
+        break;
+    case Action::AbortTransfer:
+        client->DataSocket->ShutDown(2);
+        client->DataSocket->Close();
+        break;
+    case Action::CloseData:
+        client->DataSocket->Close();
+        break;
+    case Action::StartSend:
+        StartSendData(*client);
+        break;
+    }
+}
+
+void TFtpServer::RemoveClient(TFtpCtrlSocket& client) {
+    // A transfer still running ends as if its data connection dropped.
+    if (client.DataSessionActive && client.DataSocket->OnSessionClosed) {
+        try {
+            client.DataSocket->OnSessionClosed(*client.DataSocket, net::WSAENOTCONN);
+        } catch (...) {
+        }
+    }
+    std::unique_ptr<TFtpCtrlSocket> owned;
+    for (auto it = clients_.begin(); it != clients_.end(); ++it) {
+        if (it->get() == &client) {
+            owned = std::move(*it);
+            clients_.erase(it);
+            break;
+        }
+    }
+    if (!owned) return;
+    try {
+        if (OnClientDisconnect) OnClientDisconnect(*this, *owned, 0);
+    } catch (...) {
+        // The session is destroyed whatever the handler did.
+    }
+    owned.reset();
+}
+
+// ---- dispatch --------------------------------------------------------------
+
+void TFtpServer::SendAnswer(TFtpCtrlSocket& client, TFtpString answer) {
+    try {
+        answer = FtpString(std::move(answer));
+        if (OnAnswerToClient) OnAnswerToClient(*this, client, answer);
+        answer = FtpString(std::move(answer));
+        client.SendStr(answer + "\r\n");
+    } catch (...) {
+        // A reply that cannot be sent is lost without further report.
+    }
+}
+
+void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen) {
+    // TELNET processing: IAC IAC is one byte 255, IAC x is dropped.
+    std::string line;
+    line.reserve(kFtpStringMax);
+    bool cut = false;
+    for (int i = 0; i < cmdLen; ++i) {
+        unsigned char c = static_cast<unsigned char>(cmdBuf[i]);
+        if (c == 255) {
+            ++i;
+            if (i >= cmdLen || static_cast<unsigned char>(cmdBuf[i]) != 255) continue;
+        }
+        if (line.size() < kFtpStringMax)
+            line += static_cast<char>(c);
+        else
+            cut = true;
+    }
+    // An urgent ABOR often arrives behind one leftover TELNET byte: only a
+    // line of exactly that shape is taken as ABOR.
+    if (line.size() == 5 && line.compare(1, 4, "ABOR") == 0 &&
+        !std::isalpha(static_cast<unsigned char>(line[0])))
+        line = "ABOR";
+
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    size_t kwStart = i;
+    while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i])) &&
+           static_cast<unsigned char>(line[i]) < 128)
+        ++i;
+    TFtpString keyword = common::UpperCase(line.substr(kwStart, i - kwStart));
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    TFtpString params = line.substr(i);
+    client.LineWasCut = cut;
+
+    TFtpString answer;
+    try {
+        if (OnClientCommand) {
+            OnClientCommand(*this, client, keyword, params, answer);
+            keyword = FtpString(keyword);
+            params = FtpString(params);
+        }
+        if (!answer.empty()) {
+            SendAnswer(client, answer);
+            return;
+        }
+        if (keyword.empty()) {
+            answer = "500 '" + params + "': command not understood.";
+        } else {
+            bool found = false;
+            for (auto& item : cmdTable_) {
+                if (item.KeyWord == keyword) {
+                    item.Proc(client, keyword, params, answer);
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) answer = "500 '" + keyword + "': command not understood.";
+        }
+    } catch (const std::exception& e) {
+        answer = std::string("501 ") + e.what();
+    }
+    SendAnswer(client, answer);
+}
+
+std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string& name) {
+    // A cut line would name another file than the client meant.
+    if (client.LineWasCut) throw FtpServerException("Path too long");
+    std::string path = BuildFilePath(client.Directory(), name, client.HomeDir);
+    if (path.size() > kFtpStringMax) throw FtpServerException("Path too long");
+    return path;
+}
+
+} // namespace ftp

@@ -1,0 +1,182 @@
+// The FTP protocol engine: the listener, the client sessions, the command
+// table and the standard commands. It keeps per-client state and moves bytes;
+// every decision of policy is left to the host through the On... events.
+// Owns the listening socket and every session.
+#pragma once
+
+#include "ftp/FtpCtrlSocket.h"
+#include "ftp/FtpPaths.h"
+#include "ftp/FtpServerEvents.h"
+#include "net/WSocket.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ftp {
+
+// Codes stored in CurrentCommand.
+enum TFtpCmdType : uint8_t {
+    ftpcPORT = 0,
+    ftpcSTOR = 1,
+    ftpcRETR = 2,
+    ftpcCWD = 3,
+    ftpcXPWD = 4,
+    ftpcPWD = 5,
+    ftpcUSER = 6,
+    ftpcPASS = 7,
+    ftpcLIST = 8,
+    ftpcRMD = 9,
+    ftpcTYPE = 10,
+    ftpcSYST = 11,
+    ftpcQUIT = 12,
+    ftpcDELE = 13,
+    ftpcRNFR = 14,
+    ftpcMKD = 15,
+    ftpcRNTO = 16,
+    ftpcNOOP = 17,
+    ftpcNLST = 18,
+    ftpcCDUP = 20,
+    ftpcSIZE = 21,
+    ftpcREST = 22,
+    ftpcAPPE = 23,
+    ftpcSTRU = 24,
+    ftpcMDTM = 25,
+    ftpcSTOU = 26,
+};
+
+struct TFtpSrvCommandTableItem {
+    std::string KeyWord;
+    TFtpSrvCommandProc Proc;
+};
+
+class TFtpServer {
+  public:
+    static constexpr int kMaxCommands = 32;
+
+    explicit TFtpServer(net::EventLoop& loop = net::EventLoop::Instance());
+    ~TFtpServer();
+    TFtpServer(const TFtpServer&) = delete;
+    TFtpServer& operator=(const TFtpServer&) = delete;
+
+    // ---- properties ----
+    std::string Addr = "0.0.0.0";
+    std::string Port = "ftp";
+    std::string Banner = "220 Fennic FTP Server ready.";
+    int32_t UserData = 0;
+    int32_t MaxClients = 0;
+    // Creates the session object for each accepted client.
+    std::function<std::unique_ptr<TFtpCtrlSocket>()> ClientClass;
+
+    // ---- events, in their published order ----
+    TFtpSrvNotifyEvent OnStart;
+    TFtpSrvNotifyEvent OnStop;
+    TFtpSrvAuthenticateEvent OnAuthenticate;
+    TFtpSrvClientConnectEvent OnClientDisconnect;
+    TFtpSrvClientConnectEvent OnClientConnect;
+    TFtpSrvClientCommandEvent OnClientCommand;
+    TFtpSrvAnswerToClientEvent OnAnswerToClient;
+    TFtpSrvChangeDirectoryEvent OnChangeDirectory;
+    TFtpSrvChangeDirectoryEvent OnMakeDirectory;
+    TFtpSrvBuildDirectoryEvent OnBuildDirectory;
+    TFtpSrvBuildDirectoryEvent OnAlterDirectory;
+    TFtpSrvDataSessionEvent OnStorSessionConnected;
+    TFtpSrvDataSessionEvent OnRetrSessionConnected;
+    TFtpSrvDataSessionEvent OnStorSessionClosed;
+    TFtpSrvDataSessionEvent OnRetrSessionClosed;
+    TFtpSrvDataSessionEvent OnRetrDataSent;
+    TFtpSrvValidateEvent OnValidatePut;
+    TFtpSrvValidateEvent OnValidateDele;
+    TFtpSrvValidateEvent OnValidateRmd;
+    TFtpSrvValidateEvent OnValidateRnFr;
+    TFtpSrvValidateEvent OnValidateRnTo;
+    TFtpSrvValidateEvent OnValidateGet;
+    TFtpSrvDataAvailableEvent OnStorDataAvailable;
+    TFtpSrvGetUniqueFileNameEvent OnGetUniqueFileName;
+    TFtpSrvGetProcessingEvent OnGetProcessing;
+    TFtpSrvCommandSizeEvent OnCommandSize;
+
+    // ---- operations ----
+    void Start();
+    void Stop();
+    void DisconnectAll();
+    int ClientCount() const { return static_cast<int>(clients_.size()); }
+    TFtpCtrlSocket* Client(int index) const;
+    void AddCommand(const std::string& keyword, TFtpSrvCommandProc proc);
+    void SendAnswer(TFtpCtrlSocket& client, TFtpString answer);
+    bool Listening() const { return listener_->State() == net::wsListening; }
+    net::TWSocket& ServerWSocket() { return *listener_; }
+    // Local port the listener is bound to (useful with Port "0").
+    int ListeningPort();
+
+    // Deferred actions, posted to the loop; each runs only if the session
+    // is still listed under the same ID.
+    void PostCloseRequest(TFtpCtrlSocket& client);
+    void PostRemoveClient(TFtpCtrlSocket& client);
+    void PostAbortTransfer(TFtpCtrlSocket& client);
+    void PostCloseData(TFtpCtrlSocket& client);
+    // Starts the data connection of a download later (the host calls it
+    // after a delayed send).
+    void PostStartSend(TFtpCtrlSocket& client);
+
+  private:
+    enum class Action { Close, Remove, AbortTransfer, CloseData, StartSend };
+
+    void PostAction(Action action, TFtpCtrlSocket& client);
+    void RunAction(Action action, TFtpCtrlSocket* client, int32_t id);
+    TFtpCtrlSocket* FindClient(TFtpCtrlSocket* client, int32_t id) const;
+    void RemoveClient(TFtpCtrlSocket& client);
+    void ServerWSocketSessionAvailable(uint16_t error);
+    void ServerWSocketChangeState(net::TSocketState next);
+    void ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen);
+    void ClientSessionClosed(TFtpCtrlSocket& client);
+    void ClientDataSent(TFtpCtrlSocket& client);
+    void FillCommandTable();
+    // Path of a command's argument; refuses a path cut by the line limit.
+    std::string ClientFilePath(TFtpCtrlSocket& client, const std::string& name);
+
+    // ---- commands ----
+    void CommandUSER(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandPASS(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandQUIT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandNOOP(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSYST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandTYPE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandMODE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSTRU(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandOVER(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandCWD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandCDUP(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandPWD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandXPWD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandMKD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandRMD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandPORT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandPASV(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandREST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandRETR(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSTOR(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandAPPE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSTOU(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandABOR(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandLIST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandNLST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandDELE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandRNFR(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandRNTO(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSIZE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandMDTM(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+
+    // ---- data connections ----
+    void StartSendData(TFtpCtrlSocket& client);
+
+    net::EventLoop& loop_;
+    std::unique_ptr<net::TWSocket> listener_;
+    std::vector<std::unique_ptr<TFtpCtrlSocket>> clients_;
+    int32_t clientNum_ = 0;
+    std::vector<TFtpSrvCommandTableItem> cmdTable_;
+    bool destroying_ = false;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+} // namespace ftp

@@ -1,0 +1,47 @@
+// Event types of the FTP server. By-reference arguments start at their
+// permissive value and the engine acts on what the handler leaves.
+#pragma once
+
+#include "ftp/FtpCtrlSocket.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace ftp {
+
+class TFtpServer;
+
+using TFtpSrvNotifyEvent = std::function<void(TFtpServer& Sender)>;
+using TFtpSrvClientConnectEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, uint16_t AError)>;
+using TFtpSrvAuthenticateEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString UserName,
+                       TFtpString Password, bool& Authenticated)>;
+using TFtpSrvClientCommandEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& Keyword,
+                       TFtpString& Params, TFtpString& Answer)>;
+using TFtpSrvAnswerToClientEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& Answer)>;
+using TFtpSrvChangeDirectoryEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client,
+                                                       TFtpString Directory, bool& Allowed)>;
+using TFtpSrvBuildDirectoryEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client,
+                                                      TFtpString& Directory, bool Detailed)>;
+using TFtpSrvValidateEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client,
+                                                TFtpString& FilePath, bool& Allowed)>;
+using TFtpSrvDataSessionEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client,
+                                                   net::TWSocket& Data, uint16_t AError)>;
+using TFtpSrvDataAvailableEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, net::TWSocket& Data,
+                       const char* Buf, int Len, uint16_t AError)>;
+using TFtpSrvGetUniqueFileNameEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& FileName)>;
+using TFtpSrvGetProcessingEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, bool& DelayedSend)>;
+using TFtpSrvCommandSizeEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& FileName)>;
+
+// A command handler: fills Answer, which the dispatcher sends.
+using TFtpSrvCommandProc = std::function<void(TFtpCtrlSocket& Client, TFtpString& Keyword,
+                                              TFtpString& Params, TFtpString& Answer)>;
+
+} // namespace ftp
