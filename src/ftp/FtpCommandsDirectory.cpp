@@ -74,8 +74,9 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         DirectoryRestorer restore(client);
         const std::string shown = path;
         bool allowed = true;
+        const std::string dirBefore = client.Directory();
         if (OnMakeDirectory) OnMakeDirectory(*this, client, FtpString(path), allowed);
-        path = ClientFilePath(client, LastComponent(SlashToBackslash(params)));
+        path = CheckedFilePath(client, params, path, dirBefore);
         if (!allowed)
             answer = "550 '" + shown + "': can't create directory.";
         else if (params.empty())
@@ -98,8 +99,9 @@ void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
     const std::string shown = path;
     bool allowed = true;
     TFtpString checked = FtpString(path);
+    const std::string dirBefore = client.Directory();
     if (OnValidateRmd) OnValidateRmd(*this, client, checked, allowed);
-    path = ClientFilePath(client, LastComponent(SlashToBackslash(params)));
+    path = CheckedFilePath(client, params, path, dirBefore);
     if (!allowed)
         answer = "500 Cannot remove directory.";
     else if (params.empty())

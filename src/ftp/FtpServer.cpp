@@ -355,3 +355,13 @@ std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string
 }
 
 } // namespace ftp
+
+namespace ftp {
+
+std::string TFtpServer::CheckedFilePath(TFtpCtrlSocket& client, const std::string& name,
+                                        const std::string& built, const std::string& dirBefore) {
+    if (client.Directory() == dirBefore) return built;
+    return ClientFilePath(client, LastComponent(SlashToBackslash(name)));
+}
+
+} // namespace ftp

@@ -134,6 +134,11 @@ class TFtpServer {
     void FillCommandTable();
     // Path of a command's argument; refuses a path cut by the line limit.
     std::string ClientFilePath(TFtpCtrlSocket& client, const std::string& name);
+    // The path a command acts on once the host checked it: when the host
+    // pointed Directory at the real place, the argument's last component
+    // there; otherwise the path as built before the check.
+    std::string CheckedFilePath(TFtpCtrlSocket& client, const std::string& name,
+                                const std::string& built, const std::string& dirBefore);
 
     // ---- commands ----
     void CommandUSER(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);

@@ -1,0 +1,58 @@
+// A minimal host for driving the engine with real clients in tests: one
+// account, one home folder, no policy beyond that. Prints "PORT n" once
+// listening and serves until it receives SIGTERM or SIGINT.
+//
+//   ftp-test-host --home DIR [--user U --pass P] [--max-clients N]
+#include "common/FileSystem.h"
+#include "ftp/FtpServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    std::string home, user = "test", pass = "test";
+    int maxClients = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string key = argv[i];
+        if (key == "--home") home = argv[i + 1];
+        if (key == "--user") user = argv[i + 1];
+        if (key == "--pass") pass = argv[i + 1];
+        if (key == "--max-clients") maxClients = std::atoi(argv[i + 1]);
+    }
+    if (home.empty()) {
+        std::fprintf(stderr, "usage: ftp-test-host --home DIR\n");
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    auto& loop = net::EventLoop::Instance();
+    ftp::TFtpServer server(loop);
+    server.Addr = "127.0.0.1";
+    server.Port = "0";
+    server.MaxClients = maxClients;
+    server.OnAuthenticate = [&](ftp::TFtpServer&, ftp::TFtpCtrlSocket& client, ftp::TFtpString name,
+                                ftp::TFtpString password, bool& ok) {
+        ok = name == user && password == pass;
+        client.HomeDir = common::LocalToNative(home);
+        if (client.HomeDir.back() != '\\') client.HomeDir += '\\';
+    };
+    server.Start();
+    std::printf("PORT %d\n", server.ListeningPort());
+    std::fflush(stdout);
+
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, SIGTERM);
+    sigaddset(&mask, SIGINT);
+    sigprocmask(SIG_BLOCK, &mask, nullptr);
+    int sfd = signalfd(-1, &mask, SFD_NONBLOCK | SFD_CLOEXEC);
+    loop.Watch(sfd, 1 /*EPOLLIN*/, [&](uint32_t) { loop.Quit(); });
+    loop.Run();
+    server.DisconnectAll();
+    server.Stop();
+    close(sfd);
+    return 0;
+}
