@@ -257,7 +257,7 @@ void TCustomWSocket::ReceiveLoop(bool useLoopOption) {
             readCount_ += static_cast<int32_t>(n);
         }
         if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET) break;
-        if (!useLoopOption || (ComponentOptions & wsoNoReceiveLoop)) break;
+        if (useLoopOption && (ComponentOptions & wsoNoReceiveLoop)) break;
         int pending = PendingBytes();
         // Stop when nothing is left, or when the handler took nothing (it will
         // be told again on the next readiness).
@@ -650,7 +650,14 @@ int64_t TCustomWSocket::QueuedBytes() const {
 
 void TCustomWSocket::CloseHandle(bool shutdownFirst, int closedEventError, bool fireEvent) {
     if (fd_ == INVALID_SOCKET) return;
-    if (shutdownFirst) ::shutdown(fd_, SHUT_WR);
+    if (shutdownFirst) {
+        ::shutdown(fd_, SHUT_WR);
+        // Unread input would make the kernel reset the connection and throw
+        // away what was sent last; read it away first.
+        char discard[4096];
+        for (int i = 0; i < 256 && ::recv(fd_, discard, sizeof discard, MSG_DONTWAIT) > 0; ++i) {
+        }
+    }
     if (token_) loop_.Unwatch(token_);
     token_ = 0;
     interest_ = 0;

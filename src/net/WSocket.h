@@ -148,6 +148,7 @@ class TCustomWSocket {
     void UpdateInterest();
     void OnReady(uint32_t events);
     void DispatchReady(uint32_t events);
+    // With useLoopOption false, reads until nothing is pending whatever the options.
     void ReceiveLoop(bool useLoopOption);
     void WriteReady(uint16_t error);
     void TryToSend();
