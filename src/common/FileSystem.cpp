@@ -10,21 +10,9 @@
 
 namespace common {
 
-std::string NativeToLocal(const std::string& native) {
-    if (native.size() < 2 || native[1] != ':' || (native[0] != 'C' && native[0] != 'c')) return {};
-    std::string local = native.substr(2);
-    for (auto& c : local)
-        if (c == '\\') c = '/';
-    if (local.empty() || local[0] != '/') local.insert(local.begin(), '/');
-    return local;
-}
-
-std::string LocalToNative(const std::string& local) {
-    std::string native = local;
-    for (auto& c : native)
-        if (c == '/') c = '\\';
-    if (native.empty() || native[0] != '\\') native.insert(native.begin(), '\\');
-    return "C:" + native;
+std::string LocalPathOf(const std::string& native) {
+    if (native.size() < 2 || native[1] != ':') return {};
+    return NativeToLocal(native).value_or(std::string());
 }
 
 namespace {
@@ -73,7 +61,7 @@ TSearchRec RecordOf(const std::string& name, const struct stat& st) {
 }
 
 bool StatOf(const std::string& native, struct stat& st) {
-    std::string local = NativeToLocal(native);
+    std::string local = LocalPathOf(native);
     if (local.empty()) return false;
     while (local.size() > 1 && local.back() == '/')
         local.pop_back();
@@ -96,7 +84,7 @@ std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
     size_t cut = nativeMask.find_last_of('\\');
     std::string folder = cut == std::string::npos ? std::string() : nativeMask.substr(0, cut + 1);
     std::string mask = cut == std::string::npos ? nativeMask : nativeMask.substr(cut + 1);
-    std::string localFolder = NativeToLocal(folder);
+    std::string localFolder = LocalPathOf(folder);
     if (localFolder.empty() || mask.empty()) return found;
     if (localFolder.back() != '/') localFolder += '/';
 
@@ -139,24 +127,24 @@ bool AnyEntryExists(const std::string& native) {
 }
 
 bool CreateDir(const std::string& native) {
-    std::string local = NativeToLocal(native);
+    std::string local = LocalPathOf(native);
     return !local.empty() && ::mkdir(local.c_str(), 0755) == 0;
 }
 
 bool RemoveDir(const std::string& native) {
-    std::string local = NativeToLocal(native);
+    std::string local = LocalPathOf(native);
     return !local.empty() && ::rmdir(local.c_str()) == 0;
 }
 
 bool DeleteFileAt(const std::string& native) {
-    std::string local = NativeToLocal(native);
+    std::string local = LocalPathOf(native);
     struct stat st {};
     if (local.empty() || ::lstat(local.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return ::unlink(local.c_str()) == 0;
 }
 
 bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
-    std::string from = NativeToLocal(fromNative), to = NativeToLocal(toNative);
+    std::string from = LocalPathOf(fromNative), to = LocalPathOf(toNative);
     while (from.size() > 1 && from.back() == '/')
         from.pop_back();
     while (to.size() > 1 && to.back() == '/')

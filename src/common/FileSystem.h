@@ -3,6 +3,8 @@
 // root of the local file system and other drives hold nothing.
 #pragma once
 
+#include "common/NativePath.h"
+
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -10,12 +12,9 @@
 
 namespace common {
 
-// Local form of a native path: C:\srv\ftp\ -> /srv/ftp/. Empty for a path
-// on another drive or a share, which name nothing here.
-std::string NativeToLocal(const std::string& native);
-// Native form of a local path: /srv/ftp -> C:\srv\ftp (a trailing slash
-// becomes a trailing backslash).
-std::string LocalToNative(const std::string& local);
+// Local path of a native one; empty for a path on another drive or a
+// share, which names nothing here.
+std::string LocalPathOf(const std::string& native);
 
 enum TFileAttr : unsigned {
     faReadOnly = 0x01,

@@ -35,7 +35,7 @@ int64_t TMemoryStream::Seek(int64_t position) {
 }
 
 TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
-    std::string local = NativeToLocal(nativePath);
+    std::string local = LocalPathOf(nativePath);
     if (local.empty()) throw std::runtime_error("Cannot open file \"" + nativePath + "\"");
     int flags = O_CLOEXEC;
     switch (mode) {

@@ -1,0 +1,76 @@
+// The account store: users.ini, one section per login. Every operation opens
+// the file, does its work and closes it again; nothing is cached, so a change
+// saved by the user editor applies to the next lookup. Logins and key names
+// match without regard to letter case.
+#pragma once
+
+#include "common/IniFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace access_control {
+
+// Which of the two transfer totals of an account.
+enum TTotalKind { tkDownload, tkUpload };
+
+// users.ini inside the given configuration folder.
+std::string UsersIniPath(const std::string& configDir);
+
+class TAccountStore {
+  public:
+    explicit TAccountStore(std::string usersIniPath) : ini_(std::move(usersIniPath)) {}
+
+    const std::string& FileName() const { return ini_.FileName(); }
+
+    // Section names as written in the file, in file order. Empty when the
+    // file is missing.
+    std::vector<std::string> Logins() const;
+    bool Exists(const std::string& login) const;
+
+    // Reads give the default when the file, the section or the key is missing;
+    // integer and Boolean reads also when the text is not a number.
+    std::string ReadString(const std::string& login, const std::string& key,
+                           const std::string& def = "") const;
+    int32_t ReadInteger(const std::string& login, const std::string& key, int32_t def = 0) const;
+    int64_t ReadInt64(const std::string& login, const std::string& key, int64_t def = 0) const;
+    bool ReadBool(const std::string& login, const std::string& key, bool def = false) const;
+    // A key holding a local path (HomePath, EnterMessage, ExitMessage), in
+    // native form ("/srv/ftp" reads as "C:\srv\ftp"). Empty when missing.
+    std::string ReadPath(const std::string& login, const std::string& key) const;
+
+    // Writes raise common::EIniFileException("Unable to write to <path>").
+    void WriteString(const std::string& login, const std::string& key,
+                     const std::string& value) const;
+    void WriteInteger(const std::string& login, const std::string& key, int32_t value) const;
+    void WriteInt64(const std::string& login, const std::string& key, int64_t value) const;
+    void WriteBool(const std::string& login, const std::string& key, bool value) const;
+    // A deletion the file system refuses is ignored.
+    void DeleteKey(const std::string& login, const std::string& key) const;
+
+    // Removes the whole section, totals included.
+    void EraseLogin(const std::string& login) const;
+    // Writes every key of the source, in file order, into the target,
+    // replacing same-named keys; the target keeps keys the source lacks.
+    void CopyLogin(const std::string& source, const std::string& target) const;
+
+    // The access entries as stored: Dir0 always (possibly empty), then Dir1,
+    // Dir2, ... up to the first later number whose value is empty or missing.
+    std::vector<std::string> ReadAccessEntries(const std::string& login) const;
+    // Removes every DirN key of the section, then writes the list as Dir0,
+    // Dir1, ... in list order.
+    void ReplaceAccessEntries(const std::string& login,
+                              const std::vector<std::string>& entries) const;
+
+    // Adds the bytes to the stored total (missing or unreadable = 0) and
+    // returns the new total. The stored total only ever grows: a negative
+    // count adds nothing, and the sum stops at the largest 64-bit value.
+    int64_t AddToTotal(const std::string& login, TTotalKind kind, int64_t bytes) const;
+    int64_t ReadTotal(const std::string& login, TTotalKind kind) const;
+
+  private:
+    common::TIniFile ini_;
+};
+
+} // namespace access_control
