@@ -102,6 +102,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // Command that started the running transfer (its completion reply
     // depends on it, whatever was sent since).
     uint8_t TransferCommand = 0;
+    // The active data connection could not be established.
+    bool DataConnectFailed = false;
+    // Chunk buffer of downloads and uploads.
+    std::vector<char> DataBuf;
 
     // ---- operations ----
     int32_t RcvSize() const { return rcvSize_; }

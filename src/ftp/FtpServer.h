@@ -174,6 +174,25 @@ class TFtpServer {
 
     // ---- data connections ----
     void StartSendData(TFtpCtrlSocket& client);
+    void StartUpload(TFtpCtrlSocket& client);
+    void StartDataConnection(TFtpCtrlSocket& client, bool upload);
+    void ConnectActive(TFtpCtrlSocket& client, bool bindFtpData);
+    void AttachDataHandlers(TFtpCtrlSocket& client, bool upload);
+    void DataPassiveAccept(TFtpCtrlSocket& client);
+    void DataRetrConnected(TFtpCtrlSocket& client, uint16_t error);
+    void DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error);
+    void DataRetrClosed(TFtpCtrlSocket& client, uint16_t error);
+    void DataStorConnected(TFtpCtrlSocket& client, uint16_t error);
+    void DataStorAvailable(TFtpCtrlSocket& client, uint16_t error);
+    void DataStorClosed(TFtpCtrlSocket& client, uint16_t error);
+    void SendNextChunk(TFtpCtrlSocket& client);
+    void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);
+    void OpenUploadFile(TFtpCtrlSocket& client);
+    void ResetAfterDataClose(TFtpCtrlSocket& client);
+    void CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
+                          bool append);
+    void CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
+                        bool detailed);
 
     net::EventLoop& loop_;
     std::unique_ptr<net::TWSocket> listener_;

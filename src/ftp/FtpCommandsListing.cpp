@@ -1,0 +1,46 @@
+// LIST and NLST: the host's listing, or the engine's own, sent through the
+// download path.
+#include "ftp/FtpServer.h"
+#include "ftp/FtpListing.h"
+
+#include "common/FileSystem.h"
+
+namespace ftp {
+
+void TFtpServer::CommandLIST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    CommandListing(client, params, answer, true);
+}
+
+void TFtpServer::CommandNLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    CommandListing(client, params, answer, false);
+}
+
+void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
+                                bool detailed) {
+    try {
+        client.ReleaseDataStream();
+        TFtpString dir = SlashToBackslash(params);
+        if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
+        if (!client.DataStream) {
+            std::string pattern = dir.empty() ? client.Directory() + "*.*"
+                                              : ClientFilePath(client, dir);
+            if (!pattern.empty() && pattern.back() == '\\') pattern += "*.*";
+            auto stream = std::make_unique<common::TMemoryStream>(
+                BuildDirectoryListing(pattern, detailed, time(nullptr)));
+            client.OwnedStream = std::move(stream);
+            client.DataStream = client.OwnedStream.get();
+            client.HasOpenedFile = true;
+            if (OnAlterDirectory) OnAlterDirectory(*this, client, dir, detailed);
+            if (client.DataStream) client.DataStream->Seek(0);
+        }
+        client.FilePath.clear();
+        answer = "150 Opening data connection for directory list.";
+        StartSendData(client);
+    } catch (const std::exception& e) {
+        answer = std::string("451 Failed: ") + e.what() + ".";
+    }
+}
+
+} // namespace ftp
