@@ -38,13 +38,13 @@ std::string FormatText(const std::string& pattern, std::initializer_list<std::st
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size()) {
-            const char spec = pattern[i + 1];
-            if (spec == 's' || spec == 'S') {
+            const char conversion = pattern[i + 1];
+            if (conversion == 's' || conversion == 'S') {
                 if (next != args.end()) out += *next++;
                 ++i;
                 continue;
             }
-            if (spec == '%') {
+            if (conversion == '%') {
                 out += '%';
                 ++i;
                 continue;

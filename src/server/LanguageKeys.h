@@ -3,7 +3,6 @@
 // and its default always travel together.
 #pragma once
 
-#include <cstddef>
 #include <span>
 
 namespace server {
