@@ -1,0 +1,31 @@
+// Turns an entry in colour markup into the coloured runs a view paints.
+#pragma once
+
+#include "server/TagColor.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+struct TLogRun {
+    std::string Text;
+    // Empty when the markup named no usable colour: the view's default
+    // text colour applies.
+    std::optional<TColor> Color;
+
+    friend bool operator==(const TLogRun&, const TLogRun&) = default;
+};
+
+// Scans the markup left to right. Groups nest one level: text of an outer
+// group outside its inner groups takes the outer colour; text outside every
+// group is not shown; there is no escape, so "#", "{" and "}" in data act as
+// markup; a "#" followed by fewer than seven characters ends the entry.
+// Empty runs are left out.
+std::vector<TLogRun> RenderMarkup(const std::string& markup);
+
+// The runs' texts joined: what the operator reads.
+std::string VisibleText(const std::vector<TLogRun>& runs);
+
+} // namespace server

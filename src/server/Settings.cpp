@@ -1,0 +1,158 @@
+#include "server/Settings.h"
+
+#include "common/TextUtil.h"
+#include "server/Convert.h"
+#include "server/Version.h"
+
+namespace server {
+
+using namespace cfg;
+
+TSettings::TSettings(const std::string& configDir) : ini_(configDir + "/" + kFileName) {}
+
+std::string TSettings::ReadString(const std::string& section, const std::string& key,
+                                  const std::string& def) const {
+    return ini_.ReadString(section, key, def);
+}
+
+int TSettings::ReadInteger(const std::string& section, const std::string& key, int def) const {
+    return ini_.ReadInteger(section, key, def);
+}
+
+bool TSettings::ReadBool(const std::string& section, const std::string& key, bool def) const {
+    return ini_.ReadBool(section, key, def);
+}
+
+void TSettings::WriteString(const std::string& section, const std::string& key,
+                            const std::string& value) const {
+    ini_.WriteString(section, key, value);
+}
+
+void TSettings::WriteInteger(const std::string& section, const std::string& key, int value) const {
+    ini_.WriteInteger(section, key, value);
+}
+
+void TSettings::WriteBool(const std::string& section, const std::string& key, bool value) const {
+    ini_.WriteBool(section, key, value);
+}
+
+TSetupValues TSettings::ReadSetup() const {
+    const TSetupValues d;
+    TSetupValues v;
+    v.Port = ini_.ReadString(kSetup, kPort, d.Port);
+    v.MaxUser = ini_.ReadString(kSetup, kMaxUser, d.MaxUser);
+    v.LangFile = ini_.ReadString(kSetup, kLangFile, d.LangFile);
+    v.DisableExitMessage = ini_.ReadBool(kSetup, kDisableExitMessage, d.DisableExitMessage);
+    v.TrayIcon = ini_.ReadBool(kSetup, kTrayIcon, d.TrayIcon);
+    v.Log = ini_.ReadBool(kSetup, kLog, d.Log);
+    v.AddDate = ini_.ReadBool(kSetup, kAddDate, d.AddDate);
+    v.ShowCommand = ini_.ReadBool(kSetup, kShowCommand, d.ShowCommand);
+    v.EnterMessage = ini_.ReadString(kSetup, kEnterMessage, d.EnterMessage);
+    v.ExitMessage = ini_.ReadString(kSetup, kExitMessage, d.ExitMessage);
+    v.DisableNOOP = ini_.ReadBool(kSetup, kDisableNOOP, d.DisableNOOP);
+    v.Encryption = ini_.ReadInteger(kSetup, kEncryption, d.Encryption);
+    return v;
+}
+
+void TSettings::WriteSetup(const TSetupValues& v) const {
+    ini_.WriteString(kSetup, kPort, v.Port);
+    ini_.WriteString(kSetup, kMaxUser, v.MaxUser);
+    ini_.WriteString(kSetup, kLangFile, v.LangFile);
+    ini_.WriteBool(kSetup, kDisableNOOP, v.DisableNOOP);
+    ini_.WriteBool(kSetup, kDisableExitMessage, v.DisableExitMessage);
+    ini_.WriteBool(kSetup, kTrayIcon, v.TrayIcon);
+    ini_.WriteBool(kSetup, kLog, v.Log);
+    ini_.WriteBool(kSetup, kAddDate, v.AddDate);
+    ini_.WriteBool(kSetup, kShowCommand, v.ShowCommand);
+    ini_.WriteInteger(kSetup, kEncryption, v.Encryption);
+    ini_.WriteString(kSetup, kEnterMessage, v.EnterMessage);
+    ini_.WriteString(kSetup, kExitMessage, v.ExitMessage);
+}
+
+std::string TSettings::LangFile() const {
+    return ini_.ReadString(kSetup, kLangFile, kDefaultLangFile);
+}
+
+bool TSettings::DisableExitMessage() const {
+    return ini_.ReadBool(kSetup, kDisableExitMessage, false);
+}
+
+bool TSettings::TrayIcon() const {
+    return ini_.ReadBool(kSetup, kTrayIcon, false);
+}
+
+std::string TSettings::EnterMessage() const {
+    return ini_.ReadString(kSetup, kEnterMessage, "");
+}
+
+std::string TSettings::ExitMessage() const {
+    return ini_.ReadString(kSetup, kExitMessage, "");
+}
+
+void TSettings::ReadServerStart(TServerStartSettings& into) const {
+    into.Switches.AddDate = ini_.ReadBool(kSetup, kAddDate, false);
+    into.Switches.Log = ini_.ReadBool(kSetup, kLog, false);
+    into.Port = ini_.ReadString(kSetup, kPort, "");
+    into.MaxClients = StrToInt(ini_.ReadString(kSetup, kMaxUser, kDefaultMaxUser));
+    into.Banner = std::string("220 ") + kDefaultBannerText;
+    into.Switches.ShowCommand = ini_.ReadBool(kSetup, kShowCommand, false);
+}
+
+TWindowPlacement TSettings::ReadWindowPlacement(const TWindowPlacement& current) const {
+    TWindowPlacement p;
+    p.Top = ini_.ReadInteger(kWindow, kTop, current.Top);
+    p.Left = ini_.ReadInteger(kWindow, kLeft, current.Left);
+    p.Width = ini_.ReadInteger(kWindow, kWidth, current.Width);
+    p.Height = ini_.ReadInteger(kWindow, kHeight, current.Height);
+    p.Minim = ini_.ReadInteger(kWindow, kMinim, current.Minim);
+    return p;
+}
+
+void TSettings::WriteWindowPlacement(const TWindowPlacement& p) const {
+    ini_.WriteInteger(kWindow, kTop, p.Top);
+    ini_.WriteInteger(kWindow, kLeft, p.Left);
+    ini_.WriteInteger(kWindow, kWidth, p.Width);
+    ini_.WriteInteger(kWindow, kHeight, p.Height);
+    ini_.WriteInteger(kWindow, kMinim, p.Minim);
+}
+
+TColor TSettings::ReadTagColor(TLogTag tag, const TReportFunction& report) const {
+    const std::string text = ini_.ReadString(kColor, TagName(tag), TagDefault(tag));
+    if (auto color = ParseTagColor(text)) return *color;
+    if (report)
+        report(common::Format("'%s' is not a valid color for %s in %s; %s is used instead",
+                              text.c_str(), TagName(tag), ini_.FileName().c_str(),
+                              TagDefault(tag)));
+    return *ParseTagColor(TagDefault(tag));
+}
+
+TTagColors TSettings::ReadTagColors(const TReportFunction& report) const {
+    TTagColors colors;
+    for (size_t i = 0; i < kTagCount; ++i) {
+        const auto tag = static_cast<TLogTag>(i);
+        colors[tag] = ReadTagColor(tag, report);
+    }
+    return colors;
+}
+
+void TSettings::WriteTagColor(TLogTag tag, const TColor& color) const {
+    ini_.WriteString(kColor, TagName(tag), TagColorText(color));
+}
+
+TLogFont TSettings::ReadLogFont(const TLogFont& current) const {
+    TLogFont f;
+    f.Name = ini_.ReadString(kFont, kFontName, current.Name);
+    f.CharSet = ini_.ReadInteger(kFont, kCharSet, current.CharSet);
+    f.Size = ini_.ReadInteger(kFont, kSize, current.Size);
+    f.Style = ini_.ReadInteger(kFont, kStyle, current.Style);
+    return f;
+}
+
+void TSettings::WriteLogFont(const TLogFont& f) const {
+    ini_.WriteString(kFont, kFontName, f.Name);
+    ini_.WriteInteger(kFont, kCharSet, f.CharSet);
+    ini_.WriteInteger(kFont, kSize, f.Size);
+    ini_.WriteInteger(kFont, kStyle, f.Style);
+}
+
+} // namespace server

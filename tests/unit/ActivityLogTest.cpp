@@ -1,0 +1,196 @@
+#include "server/ActivityLog.h"
+#include "TempDir.h"
+#include "server/LogConsoleSink.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace server;
+
+namespace {
+
+// A log over a temporary folder with a clock the test sets and a distinct
+// colour per tag, so each run's colour tells which tag drew it.
+class ActivityLogTest : public ::testing::Test {
+  protected:
+    ActivityLogTest() {
+        for (size_t i = 0; i < kTagCount; ++i) {
+            const auto v = static_cast<uint8_t>(0x11 * (i + 1));
+            colors[static_cast<TLogTag>(i)] = TColor{v, v, v};
+        }
+        log.SetTagColors(colors);
+        log.OnReport = [this](const std::string& m) { reports.push_back(m); };
+    }
+
+    std::optional<TColor> Tag(TLogTag tag) const { return colors[tag]; }
+    std::string LastLine() const { return log.View().Lines().back().Text(); }
+
+    TempDir dir;
+    TDateTime now{2024, 5, 1, 14, 5, 9};
+    TTagColors colors;
+    std::vector<std::string> reports;
+    TActivityLog log{dir.Path(), [this] { return now; }};
+};
+
+TEST_F(ActivityLogTest, FramesEachEntryWithTimeAndOptionalDateInTheirColours) {
+    log.AddEntry("Server Started");
+    const std::vector<TLogRun> withoutDate = {{"[", Tag(TLogTag::SepTag)},
+                                              {"14:05:09", Tag(TLogTag::DateTag)},
+                                              {"] - ", Tag(TLogTag::SepTag)},
+                                              {"Server Started", Tag(TLogTag::TextTag)}};
+    EXPECT_EQ(log.View().Lines().back().Runs, withoutDate);
+
+    log.SetSwitches(TLogSwitches{false, true, false});
+    log.AddEntry("FTP Port: " + log.Markup().Misc("2121"));
+    const std::vector<TLogRun> withDate = {
+        {"[", Tag(TLogTag::SepTag)},    {"2024-05-01", Tag(TLogTag::DateTag)},
+        {" - ", Tag(TLogTag::SepTag)},  {"14:05:09", Tag(TLogTag::DateTag)},
+        {"] - ", Tag(TLogTag::SepTag)}, {"FTP Port: ", Tag(TLogTag::TextTag)},
+        {"2121", Tag(TLogTag::MiscTag)}};
+    EXPECT_EQ(log.View().Lines().back().Runs, withDate);
+    EXPECT_EQ(LastLine(), "[2024-05-01 - 14:05:09] - FTP Port: 2121");
+}
+
+TEST_F(ActivityLogTest, LogSwitchAppendsEntriesWithMarkupToTheDaysFile) {
+    log.AddEntry("not saved");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("log-2024-05-01.log")));
+
+    log.SetSwitches(TLogSwitches{true, true, false});
+    const std::string entry = "Port " + log.Markup().Misc("21");
+    log.AddEntry("Server Started");
+    log.AddEntry(entry);
+    EXPECT_EQ(dir.Read("log-2024-05-01.log"),
+              "[14:05:09] - Server Started\n[14:05:09] - Port #888888{21}\n");
+
+    // The date is taken per entry: after midnight the next day's file starts.
+    now = TDateTime{2024, 5, 1, 23, 59, 59};
+    log.AddEntry("late");
+    now = TDateTime{2024, 5, 2, 0, 0, 1};
+    log.AddEntry("early");
+    EXPECT_EQ(dir.Read("log-2024-05-02.log"), "[00:00:01] - early\n");
+    EXPECT_NE(dir.Read("log-2024-05-01.log").find("[23:59:59] - late\n"), std::string::npos);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ActivityLogTest, UnwritableLogFileIsReportedOncePerFailureStreakAndEntriesStillShow) {
+    const std::string folder = dir.File("logs");
+    TActivityLog fileLog(folder, [this] { return now; });
+    fileLog.OnReport = [this](const std::string& m) { reports.push_back(m); };
+    fileLog.SetSwitches(TLogSwitches{true, false, false});
+
+    fileLog.AddEntry("one");
+    fileLog.AddEntry("two");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("Unable to write to " + folder + "/log-2024-05-01.log", 0), 0u)
+        << reports[0];
+    EXPECT_EQ(fileLog.View().LineCount(), 2u);
+
+    std::filesystem::create_directory(folder);
+    fileLog.AddEntry("three");
+    EXPECT_EQ(reports.size(), 1u);
+    std::filesystem::remove_all(folder);
+    fileLog.AddEntry("four");
+    EXPECT_EQ(reports.size(), 2u) << "a new failure after a success is reported again";
+    EXPECT_EQ(fileLog.View().Lines().back().Text(), "[14:05:09] - four");
+}
+
+TEST_F(ActivityLogTest, FullViewDropsItsOldestLine) {
+    int dropped = 0;
+    log.View().OnFirstLineDeleted = [&] { ++dropped; };
+    log.WriteStartupLines(TLanguage(dir.Path()));
+    for (int i = 0; i < 997; ++i)
+        log.AddEntry("e" + std::to_string(i));
+    ASSERT_EQ(log.View().LineCount(), 1000u);
+    EXPECT_EQ(dropped, 0);
+
+    log.AddEntry("newest");
+    EXPECT_EQ(log.View().LineCount(), 1000u);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(log.View().Lines().front().Text(), "Written by the Brevant FTP Server developers.");
+    EXPECT_EQ(LastLine(), "[14:05:09] - newest");
+}
+
+TEST_F(ActivityLogTest, ClearEmptiesTheViewAndLeavesTheFile) {
+    log.SetSwitches(TLogSwitches{true, false, false});
+    log.AddEntry("kept in the file");
+    log.Clear();
+    EXPECT_EQ(log.View().LineCount(), 0u);
+    EXPECT_EQ(dir.Read("log-2024-05-01.log"), "[14:05:09] - kept in the file\n");
+}
+
+TEST_F(ActivityLogTest, StartupLinesArePlainAndWrittenOnce) {
+    dir.Write("english.lng", "[LANGFILE]\nsVersion=Version %s here\n");
+    log.SetSwitches(TLogSwitches{true, true, false});
+    TLanguage language(dir.Path());
+    log.WriteStartupLines(language);
+    log.WriteStartupLines(language);
+
+    ASSERT_EQ(log.View().LineCount(), 3u);
+    EXPECT_EQ(log.View().Lines()[0].Runs, (std::vector<TLogRun>{{"Version 0.99.6 here", {}}}));
+    EXPECT_EQ(log.View().Lines()[1].Text(), lang::sVersion2.Default);
+    EXPECT_EQ(log.View().Lines()[2].Text(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("log-2024-05-01.log")));
+}
+
+TEST_F(ActivityLogTest, CommandEchoShowsLabelsInMiscColourOnlyWhenSwitchedOn) {
+    log.CommandEcho(3, "CWD", "pub", "");
+    EXPECT_EQ(log.View().LineCount(), 0u);
+
+    log.SetSwitches(TLogSwitches{false, false, true});
+    log.CommandEcho(3, "CWD", "pub", "");
+    EXPECT_EQ(LastLine(), "[14:05:09] - [3] KEYWORD: CWD -- PARAMS: pub -- ANSWER: ");
+    const auto& runs = log.View().Lines().back().Runs;
+    const std::vector<TLogRun> entry(runs.begin() + 3, runs.end());
+    EXPECT_EQ(entry, (std::vector<TLogRun>{{"[", Tag(TLogTag::SepTag)},
+                                           {"3", Tag(TLogTag::IDTag)},
+                                           {"] ", Tag(TLogTag::SepTag)},
+                                           {"KEYWORD: ", Tag(TLogTag::MiscTag)},
+                                           {"CWD", Tag(TLogTag::TextTag)},
+                                           {" -- PARAMS: ", Tag(TLogTag::MiscTag)},
+                                           {"pub", Tag(TLogTag::TextTag)},
+                                           {" -- ANSWER: ", Tag(TLogTag::MiscTag)}}));
+}
+
+TEST_F(ActivityLogTest, CommandEchoNeverShowsOrSavesThePassword) {
+    log.SetSwitches(TLogSwitches{true, false, true});
+    log.CommandEcho(7, "PASS", "secret", "");
+    log.CommandEcho(7, "pass", "secret2", "");
+    log.CommandEcho(7, "PASS", "", "");
+    EXPECT_EQ(log.View().Lines()[0].Text(),
+              "[14:05:09] - [7] KEYWORD: PASS -- PARAMS: *** -- ANSWER: ");
+    EXPECT_EQ(log.View().Lines()[2].Text(),
+              "[14:05:09] - [7] KEYWORD: PASS -- PARAMS:  -- ANSWER: ");
+    const std::string file = dir.Read("log-2024-05-01.log");
+    EXPECT_EQ(file.find("secret"), std::string::npos) << file;
+    for (const auto& line : log.View().Lines())
+        EXPECT_EQ(line.Text().find("secret"), std::string::npos) << line.Text();
+
+    log.CommandEcho(7, "USER", "secretary", "");
+    EXPECT_NE(LastLine().find("PARAMS: secretary"), std::string::npos) << "only PASS is masked";
+}
+
+TEST_F(ActivityLogTest, MarkupInDataChangesOnlyItsOwnEntry) {
+    const TLogMarkup& m = log.Markup();
+    log.AddEntry(m.ClientPrefix(1) + "User " + m.User("a}b#c") + " from " + m.IP("10.0.0.1"));
+    log.AddEntry(m.ClientPrefix(2) + "User " + m.User("bob") + " Connected");
+
+    TActivityLog fresh(dir.Path(), [this] { return now; });
+    fresh.SetTagColors(colors);
+    fresh.AddEntry(m.ClientPrefix(2) + "User " + m.User("bob") + " Connected");
+    EXPECT_EQ(log.View().Lines().back().Runs, fresh.View().Lines().back().Runs);
+    EXPECT_EQ(LastLine(), "[14:05:09] - [2] User BOB Connected");
+}
+
+TEST_F(ActivityLogTest, ConsoleSinkPrintsEachLineWithoutMarkup) {
+    std::ostringstream out;
+    {
+        TLogConsoleSink sink(log.View(), out);
+        log.AddEntry(log.Markup().ClientPrefix(4) + "File " + log.Markup().File("/srv/a.txt"));
+        EXPECT_EQ(out.str(), "[14:05:09] - [4] File /srv/a.txt\n");
+    }
+    log.AddEntry("after the sink is gone");
+    EXPECT_EQ(out.str(), "[14:05:09] - [4] File /srv/a.txt\n");
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "server/LogRenderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace server;
+
+// Readable failure messages for run lists.
+namespace server {
+void PrintTo(const TLogRun& run, std::ostream* os) {
+    *os << '"' << run.Text << "\" in " << (run.Color ? TagColorText(*run.Color) : "default");
+}
+} // namespace server
+
+namespace {
+
+const TColor R{255, 0, 0};
+const TColor G{0, 255, 0};
+const TColor B{0, 0, 255};
+const std::optional<TColor> Default;
+
+TEST(LogRenderer, TurnsMarkupIntoColouredRuns) {
+    struct Case {
+        const char* name;
+        const char* markup;
+        std::vector<TLogRun> runs;
+    };
+    const Case cases[] = {
+        {"plain group", "#FF0000{abc}", {{"abc", R}}},
+        {"lower-case digits", "#00ff00{x}", {{"x", G}}},
+        {"groups side by side", "#FF0000{a}#00FF00{b}", {{"a", R}, {"b", G}}},
+        {"text outside groups is not shown", "x#FF0000{a}y", {{"a", R}}},
+        {"nested group",
+         "#FF0000{a#00FF00{b}c#0000FF{d}e}",
+         {{"a", R}, {"b", G}, {"c", R}, {"d", B}, {"e", R}}},
+        {"one nesting level: a third level ends the second's colour",
+         "#FF0000{a#00FF00{b#0000FF{c}d}e}",
+         {{"a", R}, {"b", R}, {"c", B}, {"d", R}, {"e", R}}},
+        {"'}' in data closes the inner group early",
+         "#FF0000{User #00FF00{a}b} IP #0000FF{1.2.3.4}}",
+         {{"User ", R}, {"a", G}, {"b", R}, {"1.2.3.4", B}}},
+        {"'#' in data takes seven characters as a colour",
+         "#FF0000{Start #00FF00{x#1.txt}! now}}",
+         {{"Start ", R}, {"x", R}, {" now", Default}}},
+        {"truncated '#12' ends the entry", "#FF0000{a}#12", {{"a", R}}},
+        {"truncated '#' inside a group drops its text", "#FF0000{ab#12}", {}},
+        {"unclosed group shows nothing", "#FF0000{abc", {}},
+        {"bare hash and brace need seven characters", "#FF0000{", {}},
+        {"empty markup", "", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RenderMarkup(c.markup), c.runs) << c.name << ": " << c.markup;
+}
+
+TEST(LogRenderer, VisibleTextJoinsTheRuns) {
+    EXPECT_EQ(VisibleText(RenderMarkup("#000000{[}#112233{3}#000000{] }")), "[3] ");
+}
+
+} // namespace
