@@ -43,7 +43,7 @@ class DirectoryGuard {
     DirectoryGuard guard(client);                                                                  \
     check.shown = check.path;                                                                      \
     {                                                                                              \
-        const std::string dirBefore = client.Directory();                                         \
+        const std::string dirBefore = client.Directory();                                          \
         TFtpString asked = FtpString(check.path);                                                  \
         if (event) event(*this, client, asked, check.allowed);                                     \
         check.path = CheckedFilePath(client, params, check.path, dirBefore);                       \

@@ -1,7 +1,7 @@
 // LIST and NLST: the host's listing, or the engine's own, sent through the
 // download path.
-#include "ftp/FtpServer.h"
 #include "ftp/FtpListing.h"
+#include "ftp/FtpServer.h"
 
 #include "common/FileSystem.h"
 
@@ -24,8 +24,8 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         TFtpString dir = SlashToBackslash(params);
         if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
         if (!client.DataStream) {
-            std::string pattern = dir.empty() ? client.Directory() + "*.*"
-                                              : ClientFilePath(client, dir);
+            std::string pattern =
+                dir.empty() ? client.Directory() + "*.*" : ClientFilePath(client, dir);
             if (!pattern.empty() && pattern.back() == '\\') pattern += "*.*";
             auto stream = std::make_unique<common::TMemoryStream>(
                 BuildDirectoryListing(pattern, detailed, time(nullptr)));

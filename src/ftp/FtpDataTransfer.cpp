@@ -31,14 +31,16 @@ bool IsDownloadCommand(uint8_t code) {
 
 // The number reader of PORT: digits, blanks, then a comma or the end.
 int GetInteger(const std::string& text, size_t& at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
     long value = 0;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
         value = value * 10 + (text[at] - '0');
         if (value > 1000000) throw FtpServerException("GetInteger: number too large");
         ++at;
     }
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
     if (at < text.size()) {
         if (text[at] != ',') throw FtpServerException("GetInteger: unexpected char");
         ++at;
@@ -55,7 +57,8 @@ void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     try {
         size_t at = 0;
         int n[6];
-        for (int& v : n) v = GetInteger(params, at);
+        for (int& v : n)
+            v = GetInteger(params, at);
         for (int i = 0; i < 4; ++i)
             if (n[i] > 255) throw FtpServerException("bad address");
         if (n[4] > 255 || n[5] > 255) throw FtpServerException("bad port");
@@ -72,8 +75,7 @@ void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
 }
 
-void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&,
-                             TFtpString& answer) {
+void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     net::TWSocket& data = *client.DataSocket;
     try {
         sockaddr_in local{};
@@ -253,7 +255,9 @@ void TFtpServer::StartSendData(TFtpCtrlSocket& client) {
     }
 }
 
-void TFtpServer::StartUpload(TFtpCtrlSocket& client) { StartDataConnection(client, true); }
+void TFtpServer::StartUpload(TFtpCtrlSocket& client) {
+    StartDataConnection(client, true);
+}
 
 // ---- downloads ------------------------------------------------------------
 
@@ -395,8 +399,8 @@ void TFtpServer::CommandAPPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
 }
 
-void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params,
-                                  TFtpString& answer, bool append) {
+void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
+                                  bool append) {
     client.FileName = SlashToBackslash(params);
     client.SetAbortingTransfer(false);
     client.TransferError = "Transfer Ok";
@@ -424,8 +428,7 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params,
     client.SetDirectory(dirBefore);
 }
 
-void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&,
-                             TFtpString& answer) {
+void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     try {
         TFtpString name;
         if (OnGetUniqueFileName) OnGetUniqueFileName(*this, client, name);
@@ -533,8 +536,7 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
 
 // ---- ABOR -----------------------------------------------------------------
 
-void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&,
-                             TFtpString& answer) {
+void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     if (client.DataSocket->State() == net::wsConnected) {
         client.TransferError = "ABORT requested by client";
         client.SetAbortingTransfer(true);

@@ -37,9 +37,13 @@ std::string FormatDirEntry(const common::TSearchRec& entry, time_t now) {
 
 std::string BuildDirectoryListing(const std::string& pattern, bool detailed, time_t now) {
     std::string listing;
-    for (const auto& entry : common::FindFiles(pattern))
+    bool onlyDots = true;
+    for (const auto& entry : common::FindFiles(pattern)) {
         listing += detailed ? FormatDirEntry(entry, now) : entry.Name + "\r\n";
-    if (listing.empty()) listing = pattern + " not found\r\n";
+        if (entry.Name != "." && entry.Name != "..") onlyDots = false;
+    }
+    // A folder holding nothing but its "." and ".." entries counts as empty.
+    if (listing.empty() || onlyDots) listing = pattern + " not found\r\n";
     return listing;
 }
 

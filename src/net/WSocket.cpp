@@ -254,7 +254,7 @@ void TCustomWSocket::ReceiveLoop(bool useLoopOption) {
             char discard[1024];
             ssize_t n = ::recv(fd_, discard, sizeof discard, 0);
             if (n <= 0) break;
-            readCount_ += static_cast<int32_t>(n);
+            readCount_ += n;
         }
         if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET) break;
         if (useLoopOption && (ComponentOptions & wsoNoReceiveLoop)) break;
@@ -619,7 +619,7 @@ int TCustomWSocket::Receive(void* buffer, int len) {
         lastError_ = SocketErrorFromErrno(errno);
         return -1;
     }
-    readCount_ += static_cast<int32_t>(n);
+    readCount_ += n;
     return static_cast<int>(n);
 }
 

@@ -74,7 +74,7 @@ class TCustomWSocket {
     virtual std::string PeerAddr() const;
     std::string PeerPort() const;
     TSocketState State() const { return state_; }
-    int32_t ReadCount() const { return readCount_; }
+    int64_t ReadCount() const { return readCount_; }
     int32_t LastError() const { return lastError_; }
     bool ReuseAddr = false;
     TSocketOptions ComponentOptions = 0;
@@ -171,7 +171,7 @@ class TCustomWSocket {
     uint32_t interest_ = 0;
     uint64_t generation_ = 0; // grows with every new handle, so stale work can tell
     TSocketState state_ = wsClosed;
-    int32_t readCount_ = 0;
+    int64_t readCount_ = 0;
     int32_t lastError_ = 0;
     bool allSent_ = true;
     bool closeFired_ = false;

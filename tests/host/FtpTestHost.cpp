@@ -2,7 +2,7 @@
 // account, one home folder, no policy beyond that. Prints "PORT n" once
 // listening and serves until it receives SIGTERM or SIGINT.
 //
-//   ftp-test-host --home DIR [--user U --pass P] [--max-clients N]
+//   ftp-test-host --home DIR [--user U --pass P] [--max-clients N] [--refuse-dele 1]
 #include "common/FileSystem.h"
 #include "ftp/FtpServer.h"
 
@@ -16,12 +16,14 @@
 int main(int argc, char** argv) {
     std::string home, user = "test", pass = "test";
     int maxClients = 0;
+    bool refuseDele = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
         if (key == "--home") home = argv[i + 1];
         if (key == "--user") user = argv[i + 1];
         if (key == "--pass") pass = argv[i + 1];
         if (key == "--max-clients") maxClients = std::atoi(argv[i + 1]);
+        if (key == "--refuse-dele") refuseDele = std::atoi(argv[i + 1]) != 0;
     }
     if (home.empty()) {
         std::fprintf(stderr, "usage: ftp-test-host --home DIR\n");
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
         client.HomeDir = common::LocalToNative(home);
         if (client.HomeDir.back() != '\\') client.HomeDir += '\\';
     };
+    if (refuseDele)
+        server.OnValidateDele = [](ftp::TFtpServer&, ftp::TFtpCtrlSocket&, ftp::TFtpString&,
+                                   bool& allowed) { allowed = false; };
     server.Start();
     std::printf("PORT %d\n", server.ListeningPort());
     std::fflush(stdout);
