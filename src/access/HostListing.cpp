@@ -1,0 +1,61 @@
+#include "access/HostListing.h"
+
+#include "common/FileSystem.h"
+#include "ftp/FtpListing.h"
+
+namespace access_control {
+
+namespace {
+
+const char kLinkLinePrefix[] = "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 ";
+
+// An item named inside a no-access entry of the listed folder stays hidden.
+bool HiddenByNoAccess(const TAccessEntries& entries, const std::string& name,
+                      const std::string& listingDir) {
+    for (const auto& entry : entries) {
+        if (entry.HasRight(rights::NoAccess) && ContainsText(name, entry.Path()) &&
+            ContainsText(listingDir, entry.Path()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
+                             const std::string& directory, const std::string& argument,
+                             bool detailed, time_t now) {
+    std::string pattern = !argument.empty() && argument[0] == '-' ? std::string() : argument;
+    std::string base = directory;
+    if (!pattern.empty() && pattern[0] == '\\') {
+        // A leading slash starts at the client's root.
+        base = home;
+        pattern.erase(0, 1);
+    }
+    if (pattern.empty() || pattern.back() == '\\') pattern += "*.*";
+    const std::string listingPath = NormalisePath(base + pattern);
+
+    std::string listing;
+    if (!IsCovered(entries, listingPath)) return listing;
+    const std::string mapped = MapVirtualPath(entries, home, listingPath);
+    std::string listingDir = DirectoryPart(mapped);
+    // Nothing at or below a no-access entry is shown, whatever the pattern.
+    if (IsNoAccess(entries, listingDir)) return listing;
+    if (listingDir.size() > 3 && listingDir.back() == '\\') listingDir.pop_back();
+
+    for (const auto& item : common::FindFiles(mapped)) {
+        if (HiddenByNoAccess(entries, item.Name, listingDir)) continue;
+        listing += detailed ? ftp::FormatDirEntry(item, now) : item.Name + "\r\n";
+    }
+    // Link lines belong to a listing of the whole home directory.
+    if (DirectoryPart(listingPath) == home && pattern == "*.*") {
+        for (const auto& entry : entries) {
+            if (!entry.HasRight(rights::VirtualLink) || !common::DirectoryExists(EntryPath(entry)))
+                continue;
+            listing += (detailed ? kLinkLinePrefix : "") + entry.LinkName() + "\r\n";
+        }
+    }
+    return listing;
+}
+
+} // namespace access_control

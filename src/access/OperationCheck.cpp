@@ -1,0 +1,31 @@
+#include "access/OperationCheck.h"
+
+namespace access_control {
+
+TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
+                               const std::string& path, char right, bool makeDirectory) {
+    TOperationCheck check;
+    const std::string normalised = NormalisePath(path);
+    if (makeDirectory) {
+        check.MappedPath = MapVirtualPath(entries, home, DirectoryPart(normalised));
+        check.Place = check.MappedPath;
+        check.FileName = NamePart(normalised);
+    } else {
+        check.MappedPath = MapVirtualPath(entries, home, normalised);
+        check.Place = DirectoryPart(check.MappedPath);
+        check.FileName = NamePart(check.MappedPath);
+    }
+    if (IsNoAccess(entries, check.Place)) return check;
+    check.PlaceSet = true;
+    for (const auto& entry : entries) {
+        if (!entry.HasRight(right)) continue;
+        // With S the right holds in the entry's folder and below; without
+        // it, in the entry's own folder only.
+        if (entry.HasRight(rights::SubDirs) ? ContainsText(EntryPath(entry), check.MappedPath)
+                                            : SameNativePath(check.Place, EntryPath(entry)))
+            check.Allowed = true;
+    }
+    return check;
+}
+
+} // namespace access_control

@@ -1,0 +1,27 @@
+// The check before a download, upload, delete, rename or directory change
+// of the file system: the path is mapped through the virtual links, refused
+// under a no-access entry, and granted when an entry gives the right there.
+#pragma once
+
+#include "access/VirtualTree.h"
+
+#include <string>
+
+namespace access_control {
+
+struct TOperationCheck {
+    bool Allowed = false;
+    // False when a no-access entry refused before the place was worked out:
+    // then the session's fields stay as they were.
+    bool PlaceSet = false;
+    std::string MappedPath; // P: the real path
+    std::string Place;      // D: the real folder that holds it
+    std::string FileName;   // the last component of P
+};
+
+// `right` is the letter of the operation's right. For a new directory the
+// folder it is made in is checked (`makeDirectory`).
+TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
+                               const std::string& path, char right, bool makeDirectory = false);
+
+} // namespace access_control
