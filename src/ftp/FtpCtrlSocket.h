@@ -94,6 +94,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int64_t SessionDownloadBytes = 0;
     int64_t TotalUpload = 0;
     int64_t TotalDownload = 0;
+    // Offset the timed transfer started from, so only the bytes it moved count.
+    int64_t TransferStartPos = 0;
 
     // ---- engine bookkeeping ----
     // The command line that is being handled was cut to 255 characters, so

@@ -1,0 +1,197 @@
+#include "server/TransferAccounting.h"
+
+#include "common/FileSystem.h"
+#include "common/IniFile.h"
+#include "common/TextUtil.h"
+#include "ftp/FtpServer.h"
+#include "server/LanguageKeys.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+namespace server {
+
+namespace {
+
+constexpr int32_t kHostListing = 99;
+
+// Size of the transferred file as found now; 0 when nothing matches.
+int64_t FileSizeNow(const std::string& filePath) {
+    if (filePath.empty()) return 0;
+    for (const auto& entry : common::FindFiles(filePath))
+        if (!(entry.Attr & (common::faHidden | common::faDirectory))) return entry.Size;
+    return 0;
+}
+
+double RoundSignificant(double value, int digits) {
+    if (value == 0 || !std::isfinite(value)) return 0;
+    double magnitude = std::ceil(std::log10(std::fabs(value)));
+    double scale = std::pow(10.0, digits - magnitude);
+    return std::round(value * scale) / scale;
+}
+
+} // namespace
+
+std::string FormatByteCount(int64_t value) {
+    std::string digits = value > 0 ? std::to_string(value) : std::string();
+    std::string out;
+    int groups = 0;
+    while (!digits.empty()) {
+        size_t take = digits.size() >= 3 ? 3 : digits.size();
+        std::string group = digits.substr(digits.size() - take);
+        digits.resize(digits.size() - take);
+        out = groups > 0 ? group + " " + out : group;
+        ++groups;
+    }
+    // The pattern's blanks left of the first digit are written too.
+    int leading = 3 - (groups > 0 ? groups - 1 : 0);
+    if (groups == 0) leading = 3;
+    return std::string(static_cast<size_t>(leading > 0 ? leading : 0), ' ') + out;
+}
+
+std::string FormatSpeed(double kilobytesPerSecond, int digits) {
+    double rounded = RoundSignificant(kilobytesPerSecond, digits);
+    char raw[64];
+    std::snprintf(raw, sizeof raw, "%.2f", rounded);
+    std::string text = raw;
+    const lconv* conv = std::localeconv();
+    std::string separator = conv && conv->thousands_sep ? conv->thousands_sep : "";
+    std::string point = conv && conv->decimal_point ? conv->decimal_point : ".";
+    size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot), fraction = text.substr(dot + 1);
+    std::string grouped;
+    int count = 0;
+    for (size_t i = whole.size(); i-- > 0;) {
+        if (count > 0 && count % 3 == 0 && whole[i] != '-') grouped.insert(0, separator);
+        grouped.insert(grouped.begin(), whole[i]);
+        ++count;
+    }
+    return grouped + point + fraction;
+}
+
+TTransferAccounting::TTransferAccounting(TActivityLog& log, const TLanguage& language,
+                                         const access_control::TAccountStore& store,
+                                         TTickFunction tick)
+    : log_(log), language_(language), store_(store), tick_(std::move(tick)) {}
+
+std::string TTransferAccounting::User(const ftp::TFtpCtrlSocket& client) const {
+    return log_.Markup().User(client.UserName);
+}
+
+std::string TTransferAccounting::File(const ftp::TFtpCtrlSocket& client) const {
+    return log_.Markup().File(common::NativeToLocal(client.FilePath).value_or(client.FilePath));
+}
+
+void TTransferAccounting::LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message) {
+    log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
+}
+
+void TTransferAccounting::RetrSessionConnected(ftp::TFtpCtrlSocket& client) {
+    if (!client.DownloadActive) return;
+    client.TransferStartTick = tick_();
+    client.TransferStartPos = client.RestartPos;
+    client.ByteCount = client.RestartPos;
+    if (client.RestartPos != 0)
+        LogLine(client,
+                FormatText(language_.Text(lang::sRetrRes),
+                           {User(client), File(client), FormatByteCount(client.RestartPos)}));
+    else
+        LogLine(client, FormatText(language_.Text(lang::sRetrStart), {User(client), File(client)}));
+}
+
+void TTransferAccounting::RetrDataSent(ftp::TFtpCtrlSocket& client) {
+    client.RefreshLastCommand();
+}
+
+void TTransferAccounting::StorSessionConnected(ftp::TFtpCtrlSocket& client) {
+    if (!client.UploadActive) return;
+    client.TransferStartTick = tick_();
+    if (client.RestartPos != 0 || client.CurrentCommand == ftp::ftpcAPPE)
+        LogLine(client,
+                FormatText(language_.Text(lang::sStorRes),
+                           {User(client), File(client), FormatByteCount(client.RestartPos)}));
+    else
+        LogLine(client, FormatText(language_.Text(lang::sStorStart), {User(client), File(client)}));
+}
+
+void TTransferAccounting::StorDataAvailable(ftp::TFtpCtrlSocket& client) {
+    client.RefreshLastCommand();
+}
+
+int64_t TTransferAccounting::AddToStoredTotal(const ftp::TFtpCtrlSocket& client,
+                                              access_control::TTotalKind kind, int64_t bytes,
+                                              int64_t fallback) {
+    try {
+        return store_.AddToTotal(client.UserName, kind, bytes);
+    } catch (const common::EIniFileException& e) {
+        if (OnReport) OnReport(e.what());
+        return fallback + bytes;
+    }
+}
+
+void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error) {
+    if (client.UserData == kHostListing) {
+        client.ReleaseDataStream();
+        client.UserData = 0;
+    }
+    if (!client.DownloadActive) return;
+    const bool failed = error != 0 || client.AbortingTransfer();
+    const int64_t now = tick_();
+    const int64_t elapsed = now / 1000 - client.TransferStartTick / 1000;
+    const int64_t size = FileSizeNow(client.FilePath);
+    double speed;
+    int64_t shown;
+    int digits = 5;
+    if (failed && now - client.TransferStartTick >= 1000 && elapsed > 0) {
+        speed = static_cast<double>(client.ByteCount) / static_cast<double>(elapsed) / 1024.0;
+        shown = client.ByteCount;
+    } else if (!failed && elapsed != 0) {
+        speed = static_cast<double>(size) / static_cast<double>(elapsed) / 1024.0;
+        shown = size;
+        digits = 7;
+    } else {
+        speed = static_cast<double>(size) / 1024.0;
+        shown = size;
+    }
+    const auto& key = failed ? lang::sRetrFail : lang::sRetrOK;
+    LogLine(client, FormatText(language_.Text(key), {User(client), File(client)}) + " (" +
+                        FormatSpeed(speed, digits) + " K/S - " + FormatByteCount(shown) +
+                        " bytes)");
+    int64_t moved = client.ByteCount - client.TransferStartPos;
+    if (moved < 0) moved = 0;
+    client.SessionDownloadBytes += moved;
+    client.TotalDownload =
+        AddToStoredTotal(client, access_control::tkDownload, moved, client.TotalDownload);
+    client.DownloadActive = 0;
+    client.TransferStartPos = 0;
+    client.RefreshLastCommand();
+    client.UserData = 0;
+}
+
+void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TWSocket& data,
+                                            uint16_t error) {
+    if (client.UserData == kHostListing) {
+        client.ReleaseDataStream();
+        client.UserData = 0;
+    }
+    if (!client.UploadActive) return;
+    const bool failed = error != 0 || client.AbortingTransfer();
+    const int64_t now = tick_();
+    const int64_t elapsed = now / 1000 - client.TransferStartTick / 1000;
+    const int64_t size = FileSizeNow(client.FilePath);
+    const double speed = elapsed != 0
+                             ? static_cast<double>(size) / static_cast<double>(elapsed) / 1024.0
+                             : static_cast<double>(size) / 1024.0;
+    const auto& key = failed ? lang::sStorFail : lang::sStorOK;
+    LogLine(client, FormatText(language_.Text(key), {User(client), File(client)}) + " (" +
+                        FormatSpeed(speed) + " K/S - " + FormatByteCount(size) + " bytes)");
+    const int64_t moved = data.ReadCount();
+    client.SessionUploadBytes += moved;
+    client.TotalUpload =
+        AddToStoredTotal(client, access_control::tkUpload, moved, client.TotalUpload);
+    client.UploadActive = 0;
+    client.RefreshLastCommand();
+}
+
+} // namespace server

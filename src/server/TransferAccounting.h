@@ -1,0 +1,56 @@
+// Transfer accounting: times each download and upload, logs its start,
+// resumption and end with speed and size, and adds the bytes it moved to the
+// session's counters and the account's stored totals. Listings are neither
+// timed, logged nor counted. Borrows the log, the texts and the account store.
+#pragma once
+
+#include "access/AccountStore.h"
+#include "ftp/FtpCtrlSocket.h"
+#include "server/ActivityLog.h"
+#include "server/Language.h"
+#include "server/Report.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace server {
+
+// "### ### ### ###": groups of three digits, every blank of the pattern kept.
+std::string FormatByteCount(int64_t value);
+// Kilobytes per second rounded to `digits` significant digits, with two
+// decimals and the locale's separators.
+std::string FormatSpeed(double kilobytesPerSecond, int digits = 5);
+
+class TTransferAccounting {
+  public:
+    using TTickFunction = std::function<int64_t()>;
+
+    TTransferAccounting(TActivityLog& log, const TLanguage& language,
+                        const access_control::TAccountStore& store, TTickFunction tick);
+
+    // Reports a total that could not be written.
+    TReportFunction OnReport;
+
+    void RetrSessionConnected(ftp::TFtpCtrlSocket& client);
+    void RetrDataSent(ftp::TFtpCtrlSocket& client);
+    void RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error);
+    void StorSessionConnected(ftp::TFtpCtrlSocket& client);
+    void StorDataAvailable(ftp::TFtpCtrlSocket& client);
+    void StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TWSocket& data, uint16_t error);
+
+  private:
+    void LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message);
+    std::string User(const ftp::TFtpCtrlSocket& client) const;
+    std::string File(const ftp::TFtpCtrlSocket& client) const;
+    // Adds the bytes to the account's stored total; returns the new total.
+    int64_t AddToStoredTotal(const ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind,
+                             int64_t bytes, int64_t fallback);
+
+    TActivityLog& log_;
+    const TLanguage& language_;
+    const access_control::TAccountStore& store_;
+    TTickFunction tick_;
+};
+
+} // namespace server

@@ -1,0 +1,113 @@
+#include "server/TransferAccounting.h"
+#include "TempDir.h"
+#include "access/AccountStore.h"
+#include "common/NativePath.h"
+#include "ftp/FtpServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace server;
+
+namespace {
+
+TEST(TransferFormats, ByteCountsKeepThePatternsBlanks) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "   "},
+        {7, "   7"},
+        {1000, "  1 000"},
+        {1234567, " 1 234 567"},
+        {2097152, " 2 097 152"},
+        {123456789012, "123 456 789 012"},
+        {3221225472, "3 221 225 472"},
+        {1234567890123456, "1 234 567 890 123 456"},
+    };
+    for (auto& [value, text] : cases)
+        EXPECT_EQ(FormatByteCount(value), text) << value;
+}
+
+TEST(TransferFormats, SpeedsHaveTwoDecimalsAndSignificantDigits) {
+    EXPECT_EQ(FormatSpeed(512.0), "512.00");
+    EXPECT_EQ(FormatSpeed(0.0), "0.00");
+    EXPECT_EQ(FormatSpeed(1.23456), "1.23");
+    EXPECT_EQ(FormatSpeed(123.456789), "123.46");
+    EXPECT_EQ(FormatSpeed(123456.789), "123460.00");
+    EXPECT_EQ(FormatSpeed(123456.789, 7), "123456.80");
+}
+
+class AccountingTest : public ::testing::Test {
+  protected:
+    AccountingTest()
+        : language(dir.Path()), log(dir.Path()), store(dir.File("users.ini")),
+          accounting(log, language, store, [this] { return now; }) {}
+    void SetUp() override {
+        dir.Write("users.ini", "[bob]\nTotalDownload=100\n");
+        dir.Write("file.bin", std::string(5000, 'x'));
+        client.UserName = "bob";
+        client.ID = 7;
+        client.FilePath = common::LocalToNative(dir.File("file.bin"));
+    }
+    std::string LastLine() {
+        const auto& lines = log.View().Lines();
+        if (lines.empty()) return {};
+        std::string text;
+        for (const auto& run : lines.back().Runs)
+            text += run.Text;
+        return text;
+    }
+
+    TempDir dir;
+    TLanguage language;
+    TActivityLog log;
+    access_control::TAccountStore store;
+    int64_t now = 10'000;
+    TTransferAccounting accounting;
+    ftp::TFtpCtrlSocket client;
+    net::TWSocket data;
+};
+
+TEST_F(AccountingTest, ResumedDownloadCountsOnlyTheBytesAfterTheOffset) {
+    client.DownloadActive = 1;
+    client.RestartPos = 1000;
+    accounting.RetrSessionConnected(client);
+    EXPECT_NE(LastLine().find("Download, Resume of:"), std::string::npos);
+    EXPECT_NE(LastLine().find("At:   1 000 bytes"), std::string::npos) << LastLine();
+    client.ByteCount += 4000; // the engine sends the rest
+    client.RestartPos = 0;    // reset by the data connection's close
+    now += 4000;
+    accounting.RetrSessionClosed(client, 0);
+    EXPECT_NE(LastLine().find("File Downloaded OK"), std::string::npos);
+    EXPECT_NE(LastLine().find("(1.22 K/S -   5 000 bytes)"), std::string::npos) << LastLine();
+    EXPECT_EQ(client.SessionDownloadBytes, 4000);
+    EXPECT_EQ(store.ReadTotal("bob", access_control::tkDownload), 4100);
+    EXPECT_EQ(client.TotalDownload, 4100);
+    EXPECT_EQ(client.DownloadActive, 0);
+}
+
+TEST_F(AccountingTest, AbortedDownloadCountsWhatWasSentAndListingsCountNothing) {
+    accounting.RetrSessionConnected(client); // a listing: not flagged
+    accounting.RetrSessionClosed(client, 0);
+    EXPECT_TRUE(log.View().Lines().empty());
+    client.DownloadActive = 1;
+    accounting.RetrSessionConnected(client);
+    client.ByteCount = 2048;
+    client.SetAbortingTransfer(true);
+    now += 2000;
+    accounting.RetrSessionClosed(client, 0);
+    EXPECT_NE(LastLine().find("Download Fail of"), std::string::npos);
+    EXPECT_NE(LastLine().find("(1.00 K/S -   2 048 bytes)"), std::string::npos) << LastLine();
+    EXPECT_EQ(store.ReadTotal("bob", access_control::tkDownload), 2148);
+}
+
+TEST_F(AccountingTest, UploadsCountTheReceivedBytes) {
+    client.UploadActive = 1;
+    client.CurrentCommand = ftp::ftpcAPPE;
+    accounting.StorSessionConnected(client);
+    EXPECT_NE(LastLine().find("Upload, Resume of:"), std::string::npos) << LastLine();
+    accounting.StorSessionClosed(client, data, 0);
+    EXPECT_NE(LastLine().find("File Uploaded:"), std::string::npos);
+    EXPECT_NE(LastLine().find("(4.88 K/S -   5 000 bytes)"), std::string::npos) << LastLine();
+    EXPECT_EQ(client.UploadActive, 0);
+    EXPECT_EQ(store.ReadTotal("bob", access_control::tkUpload), 0);
+}
+
+} // namespace
