@@ -106,6 +106,7 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
     std::string path = ClientFilePath(client, params);
+    DirectoryGuard guard(client);
     const std::string dirBefore = client.Directory();
     TFtpString asked = FtpString(path);
     if (OnCommandSize) OnCommandSize(*this, client, asked);

@@ -1,0 +1,175 @@
+#include "server/AccessHandlers.h"
+
+#include "access/HostListing.h"
+#include "access/OperationCheck.h"
+#include "access/VirtualTree.h"
+#include "common/NativePath.h"
+#include "server/LanguageKeys.h"
+
+#include <ctime>
+
+namespace server {
+
+using namespace access_control;
+
+namespace {
+constexpr int32_t kHostListing = 99;
+}
+
+TAccessHandlers::TAccessHandlers(TActivityLog& log, const TLanguage& language,
+                                 const TAccountStore& store,
+                                 TTransferAccounting::TTickFunction tick)
+    : log_(log), language_(language), store_(store),
+      accounting_(log, language, store, std::move(tick)) {}
+
+std::string TAccessHandlers::User(const ftp::TFtpCtrlSocket& client) const {
+    return log_.Markup().User(client.UserName);
+}
+
+std::string TAccessHandlers::File(const std::string& nativePath) const {
+    // The operator reads local paths.
+    return log_.Markup().File(common::NativeToLocal(nativePath).value_or(nativePath));
+}
+
+void TAccessHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
+    log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
+}
+
+void TAccessHandlers::Install(ftp::TFtpServer& server) {
+    using ftp::TFtpCtrlSocket;
+    using ftp::TFtpServer;
+    using ftp::TFtpString;
+    server.OnChangeDirectory = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString dir, bool& ok) {
+        FtpServerChangeDirectory(c, dir, ok);
+    };
+    server.OnBuildDirectory = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString& dir, bool d) {
+        FtpServerBuildDirectory(c, dir, d);
+    };
+    // The host always supplies the listing itself; nothing to alter.
+    server.OnAlterDirectory = [](TFtpServer&, TFtpCtrlSocket&, TFtpString&, bool) {};
+    server.OnCommandSize = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path) {
+        FtpServerCommandSize(c, path);
+    };
+    auto check = [this](TOperation operation) {
+        return [this, operation](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path, bool& ok) {
+            CheckOperation(c, path, ok, operation);
+        };
+    };
+    server.OnValidateGet = check(TOperation::Get);
+    server.OnValidatePut = check(TOperation::Put);
+    server.OnValidateDele = check(TOperation::Dele);
+    server.OnValidateRmd = check(TOperation::Rmd);
+    server.OnValidateRnFr = check(TOperation::RnFr);
+    server.OnValidateRnTo = check(TOperation::RnTo);
+    server.OnMakeDirectory = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString path, bool& ok) {
+        CheckOperation(c, path, ok, TOperation::Mkd);
+    };
+    server.OnRetrSessionConnected = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                           uint16_t) { accounting_.RetrSessionConnected(c); };
+    server.OnRetrDataSent = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, uint16_t) {
+        accounting_.RetrDataSent(c);
+    };
+    server.OnRetrSessionClosed = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                        uint16_t e) { accounting_.RetrSessionClosed(c, e); };
+    server.OnStorSessionConnected = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                           uint16_t) { accounting_.StorSessionConnected(c); };
+    server.OnStorDataAvailable = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, const char*,
+                                        int, uint16_t) { accounting_.StorDataAvailable(c); };
+    server.OnStorSessionClosed = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket& data,
+                                        uint16_t e) { accounting_.StorSessionClosed(c, data, e); };
+}
+
+void TAccessHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
+                                               const std::string& directory, bool& allowed) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const TChangeDirectoryResult result = CheckChangeDirectory(entries, client.HomeDir, directory);
+    client.SetDirectory(result.Directory);
+    allowed = result.Allowed;
+    if (allowed)
+        SessionEntry(client, FormatText(language_.Text(lang::sRepNow),
+                                        {User(client), File(client.Directory())}));
+}
+
+void TAccessHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client,
+                                              ftp::TFtpString& directory, bool detailed) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    std::string listing = BuildHostListing(entries, client.HomeDir, client.Directory(), directory,
+                                           detailed, time(nullptr));
+    // The engine frees the stream when the data connection closes.
+    client.ReleaseDataStream();
+    client.UserData = kHostListing;
+    client.OwnedStream = std::make_unique<common::TMemoryStream>(std::move(listing));
+    client.DataStream = client.OwnedStream.get();
+    client.HasOpenedFile = true;
+}
+
+void TAccessHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    std::string mapped = MapVirtualPath(entries, client.HomeDir, NormalisePath(path));
+    client.FileName = NamePart(mapped);
+    client.SetDirectory(DirectoryPart(mapped));
+}
+
+namespace {
+
+char RightOf(TAccessHandlers::TOperation operation) {
+    using T = TAccessHandlers::TOperation;
+    switch (operation) {
+    case T::Get:
+        return rights::Download;
+    case T::Put:
+        return rights::Upload;
+    case T::Dele:
+        return rights::Delete;
+    case T::Rmd:
+        return rights::RemoveDir;
+    case T::RnFr:
+    case T::RnTo:
+        return rights::Rename;
+    case T::Mkd:
+        return rights::MakeDir;
+    }
+    return '\0';
+}
+
+} // namespace
+
+void TAccessHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, const std::string& path,
+                                     bool& allowed, TOperation operation) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const TOperationCheck check = access_control::CheckOperation(
+        entries, client.HomeDir, path, RightOf(operation), operation == TOperation::Mkd);
+    allowed = check.Allowed;
+    if (!check.PlaceSet) return;
+    if (operation != TOperation::Mkd && operation != TOperation::Dele)
+        client.FileName = check.FileName;
+    client.SetDirectory(check.Place);
+    if (!allowed) return;
+    switch (operation) {
+    case TOperation::Get:
+        client.DownloadActive = 1;
+        break;
+    case TOperation::Put:
+        client.UploadActive = 1;
+        break;
+    case TOperation::Dele:
+        SessionEntry(client, FormatText(language_.Text(lang::sFDel),
+                                        {User(client), File(check.MappedPath)}));
+        break;
+    case TOperation::Rmd:
+        SessionEntry(client, FormatText(language_.Text(lang::sRepDel), {User(client), File(path)}));
+        break;
+    case TOperation::RnTo:
+        SessionEntry(client,
+                     FormatText(language_.Text(lang::sRFile),
+                                {User(client), File(client.FromFileName) + " -> " + File(path)}));
+        break;
+    case TOperation::Mkd:
+        SessionEntry(client, FormatText(language_.Text(lang::sFMake), {User(client), File(path)}));
+        break;
+    case TOperation::RnFr:
+        break;
+    }
+}
+
+} // namespace server
