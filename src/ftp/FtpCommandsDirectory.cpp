@@ -1,34 +1,12 @@
 // Directory commands: CWD, CDUP, PWD, XPWD, MKD/XMKD, RMD/XRMD.
 #include "ftp/FtpServer.h"
 
+#include "ftp/DirectoryGuard.h"
+
 #include "common/FileSystem.h"
 #include "common/TextUtil.h"
 
 namespace ftp {
-
-namespace {
-
-// Restores the client's directory when a command is done with it, whatever
-// the host pointed it at while checking.
-class DirectoryRestorer {
-  public:
-    explicit DirectoryRestorer(TFtpCtrlSocket& client)
-        : client_(client), saved_(client.Directory()) {}
-    ~DirectoryRestorer() {
-        try {
-            client_.SetDirectory(saved_);
-        } catch (...) {
-        }
-    }
-    DirectoryRestorer(const DirectoryRestorer&) = delete;
-    DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
-
-  private:
-    TFtpCtrlSocket& client_;
-    std::string saved_;
-};
-
-} // namespace
 
 void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
@@ -71,7 +49,7 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
                             TFtpString& answer) {
     try {
         std::string path = ClientFilePath(client, params);
-        DirectoryRestorer restore(client);
+        DirectoryGuard restore(client);
         const std::string shown = path;
         bool allowed = true;
         const std::string dirBefore = client.Directory();
@@ -95,7 +73,7 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
 void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
     std::string path = ClientFilePath(client, params);
-    DirectoryRestorer restore(client);
+    DirectoryGuard restore(client);
     const std::string shown = path;
     bool allowed = true;
     TFtpString checked = FtpString(path);

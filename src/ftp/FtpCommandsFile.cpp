@@ -1,6 +1,8 @@
 // File commands without a data connection: DELE, RNFR, RNTO, SIZE, MDTM.
 #include "ftp/FtpServer.h"
 
+#include "ftp/DirectoryGuard.h"
+
 #include "common/FileSystem.h"
 #include "common/TextUtil.h"
 
@@ -16,23 +18,6 @@ struct CheckedPath {
     std::string shown; // as first built, for the replies
     std::string path;  // where the command acts
     bool allowed = true;
-};
-
-class DirectoryGuard {
-  public:
-    explicit DirectoryGuard(TFtpCtrlSocket& client) : client_(client), saved_(client.Directory()) {}
-    ~DirectoryGuard() {
-        try {
-            client_.SetDirectory(saved_);
-        } catch (...) {
-        }
-    }
-    DirectoryGuard(const DirectoryGuard&) = delete;
-    DirectoryGuard& operator=(const DirectoryGuard&) = delete;
-
-  private:
-    TFtpCtrlSocket& client_;
-    std::string saved_;
 };
 
 } // namespace

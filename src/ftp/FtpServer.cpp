@@ -4,6 +4,7 @@
 #include "net/SocketErrors.h"
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 #include <cctype>
 
 namespace ftp {
@@ -108,6 +109,9 @@ void TFtpServer::Start() {
     listener_->OnChangeState = [this](net::TCustomWSocket&, net::TSocketState,
                                       net::TSocketState next) { ServerWSocketChangeState(next); };
     listener_->ComponentOptions = net::wsoNoReceiveLoop;
+    // A burst of clients connecting at once must not have its handshakes
+    // dropped (and retried seconds later) while the loop is busy moving data.
+    listener_->ListenBacklog = SOMAXCONN;
     listener_->Listen();
 }
 

@@ -399,7 +399,7 @@ void TCustomWSocket::Listen() {
         return SocketError("Bind", err);
     }
     ChangeState(wsBound);
-    if (::listen(fd_, 5) != 0) {
+    if (::listen(fd_, ListenBacklog) != 0) {
         int err = SocketErrorFromErrno(errno);
         return SocketError("Listen", err);
     }

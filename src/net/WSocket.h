@@ -87,6 +87,8 @@ class TCustomWSocket {
     bool AllSent() const { return allSent_; }
     // Size of the send queue's blocks.
     int BufSize = TBuffer::kDefaultSize;
+    // Pending connections the system keeps for Listen.
+    int ListenBacklog = 5;
 
     // Events.
     TSocketNotifyEvent OnSessionAvailable;

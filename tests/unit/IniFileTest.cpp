@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -124,19 +125,6 @@ TEST(IniFile, NameListsStopAtTheListBuffer) {
     dir.Write("a.ini", content);
     // Each name takes 12 bytes with its separator; 16384 bytes hold 1365.
     EXPECT_EQ(TIniFile(dir.File("a.ini")).ReadSections().size(), 1365u);
-}
-
-// Runs `body` in a child process without root's right to write anywhere;
-// returns the child's exit code.
-int RunAsUnprivileged(const std::function<int()>& body) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
 TEST(IniFile, WriteIntoReadOnlyFolderRaisesAndKeepsTheOldFile) {

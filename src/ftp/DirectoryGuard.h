@@ -1,0 +1,28 @@
+// Puts the client's directory back when a command is done with it, whatever
+// the host pointed it at while checking.
+#pragma once
+
+#include "ftp/FtpCtrlSocket.h"
+
+#include <string>
+
+namespace ftp {
+
+class DirectoryGuard {
+  public:
+    explicit DirectoryGuard(TFtpCtrlSocket& client) : client_(client), saved_(client.Directory()) {}
+    ~DirectoryGuard() {
+        try {
+            client_.SetDirectory(saved_);
+        } catch (...) {
+        }
+    }
+    DirectoryGuard(const DirectoryGuard&) = delete;
+    DirectoryGuard& operator=(const DirectoryGuard&) = delete;
+
+  private:
+    TFtpCtrlSocket& client_;
+    std::string saved_;
+};
+
+} // namespace ftp
