@@ -8,7 +8,11 @@ void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client) {
     const std::string address = client.PeerAddr();
     if (!ctx.IpList.IsAdmitted(address)) {
         // Straight on the connection, before any banner and past the reply hook.
-        client.SendStr("421 Access Denied.\r\n");
+        try {
+            client.SendStr("421 Access Denied.\r\n");
+        } catch (const std::exception&) {
+            // The client is gone already; it is closed all the same.
+        }
         client.Close();
         return;
     }

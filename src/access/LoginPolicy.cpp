@@ -23,7 +23,11 @@ using server::lang::sTooManyUser;
 // Sent straight on the control connection, then the connection is closed;
 // the engine's own reply after it is lost with the connection.
 void RefuseAndClose(ftp::TFtpCtrlSocket& client, const std::string& line) {
-    client.SendStr(line + "\r\n");
+    try {
+        client.SendStr(line + "\r\n");
+    } catch (const std::exception&) {
+        // The client is gone already; it is closed all the same.
+    }
     client.Close();
 }
 
