@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 #include <dirent.h>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,6 +164,30 @@ bool FileTimeOf(const std::string& native, time_t& mtime) {
     struct stat st {};
     if (!StatOf(native, st)) return false;
     mtime = st.st_mtime;
+    return true;
+}
+
+bool ReadTextLines(const std::string& native, std::vector<std::string>& lines) {
+    lines.clear();
+    if (!FileExists(native)) return false;
+    std::ifstream in(LocalPathOf(native), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return false;
+    const std::string text = content.str();
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
     return true;
 }
 

@@ -52,4 +52,9 @@ int64_t FileSizeOf(const std::string& native);
 // False when the entry does not exist.
 bool FileTimeOf(const std::string& native, time_t& mtime);
 
+// A text file read as lines: CR LF, LF or CR end a line, and a last line
+// without an ending counts (a final line break adds no empty line). False,
+// with `lines` empty, when the file cannot be read.
+bool ReadTextLines(const std::string& native, std::vector<std::string>& lines);
+
 } // namespace common

@@ -71,9 +71,8 @@ std::string FormatSpeed(double kilobytesPerSecond, int digits) {
 }
 
 TTransferAccounting::TTransferAccounting(TActivityLog& log, const TLanguage& language,
-                                         const access_control::TAccountStore& store,
                                          TTickFunction tick)
-    : log_(log), language_(language), store_(store), tick_(std::move(tick)) {}
+    : log_(log), language_(language), tick_(std::move(tick)) {}
 
 std::string TTransferAccounting::User(const ftp::TFtpCtrlSocket& client) const {
     return log_.Markup().User(client.UserName);
@@ -119,14 +118,15 @@ void TTransferAccounting::StorDataAvailable(ftp::TFtpCtrlSocket& client) {
     client.RefreshLastCommand();
 }
 
-int64_t TTransferAccounting::AddToStoredTotal(const ftp::TFtpCtrlSocket& client,
-                                              access_control::TTotalKind kind, int64_t bytes,
-                                              int64_t fallback) {
+void TTransferAccounting::Count(ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind,
+                                int64_t bytes) {
+    if (!CountBytes) return;
     try {
-        return store_.AddToTotal(client.UserName, kind, bytes);
+        CountBytes(client, kind, bytes);
     } catch (const common::EIniFileException& e) {
+        // The session's counters already hold the bytes; the operator hears
+        // that the stored total could not be written.
         if (OnReport) OnReport(e.what());
-        return fallback + bytes;
     }
 }
 
@@ -160,9 +160,7 @@ void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
                         " bytes)");
     int64_t moved = client.ByteCount - client.TransferStartPos;
     if (moved < 0) moved = 0;
-    client.SessionDownloadBytes += moved;
-    client.TotalDownload =
-        AddToStoredTotal(client, access_control::tkDownload, moved, client.TotalDownload);
+    Count(client, access_control::tkDownload, moved);
     client.DownloadActive = 0;
     client.TransferStartPos = 0;
     client.RefreshLastCommand();
@@ -186,10 +184,7 @@ void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TW
     const auto& key = failed ? lang::sStorFail : lang::sStorOK;
     LogLine(client, FormatText(language_.Text(key), {User(client), File(client)}) + " (" +
                         FormatSpeed(speed) + " K/S - " + FormatByteCount(size) + " bytes)");
-    const int64_t moved = data.ReadCount();
-    client.SessionUploadBytes += moved;
-    client.TotalUpload =
-        AddToStoredTotal(client, access_control::tkUpload, moved, client.TotalUpload);
+    Count(client, access_control::tkUpload, data.ReadCount());
     client.UploadActive = 0;
     client.RefreshLastCommand();
 }

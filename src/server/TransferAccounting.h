@@ -25,10 +25,15 @@ std::string FormatSpeed(double kilobytesPerSecond, int digits = 5);
 class TTransferAccounting {
   public:
     using TTickFunction = std::function<int64_t()>;
+    // Adds the bytes a transfer moved to the session's counter and the
+    // account's stored total; raises common::EIniFileException when the
+    // total cannot be written.
+    using TCountFunction =
+        std::function<void(ftp::TFtpCtrlSocket&, access_control::TTotalKind, int64_t)>;
 
-    TTransferAccounting(TActivityLog& log, const TLanguage& language,
-                        const access_control::TAccountStore& store, TTickFunction tick);
+    TTransferAccounting(TActivityLog& log, const TLanguage& language, TTickFunction tick);
 
+    TCountFunction CountBytes;
     // Reports a total that could not be written.
     TReportFunction OnReport;
 
@@ -43,13 +48,10 @@ class TTransferAccounting {
     void LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message);
     std::string User(const ftp::TFtpCtrlSocket& client) const;
     std::string File(const ftp::TFtpCtrlSocket& client) const;
-    // Adds the bytes to the account's stored total; returns the new total.
-    int64_t AddToStoredTotal(const ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind,
-                             int64_t bytes, int64_t fallback);
+    void Count(ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind, int64_t bytes);
 
     TActivityLog& log_;
     const TLanguage& language_;
-    const access_control::TAccountStore& store_;
     TTickFunction tick_;
 };
 

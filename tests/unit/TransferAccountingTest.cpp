@@ -38,8 +38,15 @@ class AccountingTest : public ::testing::Test {
   protected:
     AccountingTest()
         : language(dir.Path()), log(dir.Path()), store(dir.File("users.ini")),
-          accounting(log, language, store, [this] { return now; }) {}
+          accounting(log, language, [this] { return now; }) {}
     void SetUp() override {
+        accounting.CountBytes = [this](ftp::TFtpCtrlSocket& c, access_control::TTotalKind kind,
+                                       int64_t bytes) {
+            (kind == access_control::tkDownload ? c.SessionDownloadBytes : c.SessionUploadBytes) +=
+                bytes;
+            int64_t total = store.AddToTotal(c.UserName, kind, bytes);
+            (kind == access_control::tkDownload ? c.TotalDownload : c.TotalUpload) = total;
+        };
         dir.Write("users.ini", "[bob]\nTotalDownload=100\n");
         dir.Write("file.bin", std::string(5000, 'x'));
         client.UserName = "bob";

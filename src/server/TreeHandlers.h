@@ -1,4 +1,4 @@
-// The host's answers to the engine's access events: directory changes,
+// The host's answers to the engine's tree and transfer events: directory changes,
 // listings, the seven operation checks and the SIZE path hook, all decided
 // by the account's access entries read afresh from users.ini, plus the
 // transfer accounting of the data-connection events. Borrows the log, the
@@ -13,11 +13,11 @@
 
 namespace server {
 
-class TAccessHandlers {
+class TTreeHandlers {
   public:
-    TAccessHandlers(TActivityLog& log, const TLanguage& language,
-                    const access_control::TAccountStore& store,
-                    TTransferAccounting::TTickFunction tick);
+    TTreeHandlers(TActivityLog& log, const TLanguage& language,
+                  const access_control::TAccountStore& store,
+                  TTransferAccounting::TTickFunction tick);
 
     // Assigns every access and data-connection event of the engine.
     void Install(ftp::TFtpServer& server);

@@ -1,4 +1,4 @@
-#include "server/AccessHandlers.h"
+#include "server/TreeHandlers.h"
 
 #include "access/HostListing.h"
 #include "access/OperationCheck.h"
@@ -16,26 +16,24 @@ namespace {
 constexpr int32_t kHostListing = 99;
 }
 
-TAccessHandlers::TAccessHandlers(TActivityLog& log, const TLanguage& language,
-                                 const TAccountStore& store,
-                                 TTransferAccounting::TTickFunction tick)
-    : log_(log), language_(language), store_(store),
-      accounting_(log, language, store, std::move(tick)) {}
+TTreeHandlers::TTreeHandlers(TActivityLog& log, const TLanguage& language,
+                             const TAccountStore& store, TTransferAccounting::TTickFunction tick)
+    : log_(log), language_(language), store_(store), accounting_(log, language, std::move(tick)) {}
 
-std::string TAccessHandlers::User(const ftp::TFtpCtrlSocket& client) const {
+std::string TTreeHandlers::User(const ftp::TFtpCtrlSocket& client) const {
     return log_.Markup().User(client.UserName);
 }
 
-std::string TAccessHandlers::File(const std::string& nativePath) const {
+std::string TTreeHandlers::File(const std::string& nativePath) const {
     // The operator reads local paths.
     return log_.Markup().File(common::NativeToLocal(nativePath).value_or(nativePath));
 }
 
-void TAccessHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
+void TTreeHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
     log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
 }
 
-void TAccessHandlers::Install(ftp::TFtpServer& server) {
+void TTreeHandlers::Install(ftp::TFtpServer& server) {
     using ftp::TFtpCtrlSocket;
     using ftp::TFtpServer;
     using ftp::TFtpString;
@@ -79,8 +77,8 @@ void TAccessHandlers::Install(ftp::TFtpServer& server) {
                                         uint16_t e) { accounting_.StorSessionClosed(c, data, e); };
 }
 
-void TAccessHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
-                                               const std::string& directory, bool& allowed) {
+void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
+                                             const std::string& directory, bool& allowed) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     const TChangeDirectoryResult result = CheckChangeDirectory(entries, client.HomeDir, directory);
     client.SetDirectory(result.Directory);
@@ -90,8 +88,8 @@ void TAccessHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
                                         {User(client), File(client.Directory())}));
 }
 
-void TAccessHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client,
-                                              ftp::TFtpString& directory, bool detailed) {
+void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
+                                            bool detailed) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     std::string listing = BuildHostListing(entries, client.HomeDir, client.Directory(), directory,
                                            detailed, time(nullptr));
@@ -103,7 +101,7 @@ void TAccessHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client,
     client.HasOpenedFile = true;
 }
 
-void TAccessHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
+void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     std::string mapped = MapVirtualPath(entries, client.HomeDir, NormalisePath(path));
     client.FileName = NamePart(mapped);
@@ -112,8 +110,8 @@ void TAccessHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFt
 
 namespace {
 
-char RightOf(TAccessHandlers::TOperation operation) {
-    using T = TAccessHandlers::TOperation;
+char RightOf(TTreeHandlers::TOperation operation) {
+    using T = TTreeHandlers::TOperation;
     switch (operation) {
     case T::Get:
         return rights::Download;
@@ -134,8 +132,8 @@ char RightOf(TAccessHandlers::TOperation operation) {
 
 } // namespace
 
-void TAccessHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, const std::string& path,
-                                     bool& allowed, TOperation operation) {
+void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, const std::string& path,
+                                   bool& allowed, TOperation operation) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     const TOperationCheck check = access_control::CheckOperation(
         entries, client.HomeDir, path, RightOf(operation), operation == TOperation::Mkd);

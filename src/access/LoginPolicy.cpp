@@ -1,0 +1,132 @@
+// The login policy, run when a client sends PASS: disabled accounts, the
+// per-account and per-address limits, the password, the home directory, the
+// registration of the session and the welcome lines.
+#include "access/AccessHandlers.h"
+#include "access/AccountKeys.h"
+#include "access/PasswordDigest.h"
+#include "access/SessionLog.h"
+#include "common/FileSystem.h"
+
+#include <vector>
+
+namespace access_control {
+
+namespace {
+
+using server::lang::sAuthFail;
+using server::lang::sAuthFailP;
+using server::lang::sChangeUser;
+using server::lang::sConnected;
+using server::lang::sRepNow;
+using server::lang::sTooManyUser;
+
+// Sent straight on the control connection, then the connection is closed;
+// the engine's own reply after it is lost with the connection.
+void RefuseAndClose(ftp::TFtpCtrlSocket& client, const std::string& line) {
+    try {
+        client.SendStr(line + "\r\n");
+    } catch (const std::exception&) {
+        // The client is gone already; it is closed all the same.
+    }
+    client.Close();
+}
+
+// A limit refuses once the count has reached it; 0 (or less) is no limit.
+bool LimitReached(int32_t limit, int count) {
+    return limit > 0 && count >= limit;
+}
+
+std::string LocalForm(const std::string& native) {
+    const std::string local = common::LocalPathOf(native);
+    return local.empty() ? native : local;
+}
+
+void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::string& userName,
+              int accountCount, int addressCount) {
+    const std::string address = client.PeerAddr();
+    const TSessionHandle handle{&client, client.ID};
+    if (!client.LoggedIn) {
+        TConnectedUser row;
+        row.Line = ConnectedUserLine(client.ID, userName, address);
+        row.Session = handle;
+        row.CountedName = userName;
+        row.CountedAddress = address;
+        ctx.Users.Add(std::move(row));
+        AddUserIpEntry(ctx, client, sConnected, userName);
+        client.LoggedIn = 1;
+        ctx.AccountTally.Update(userName, accountCount + 1);
+        ctx.AddressTally.Update(AddressTallyKey(userName, address), addressCount + 1);
+        return;
+    }
+    // A second login on the same connection renames its row; the counts stay
+    // with the name and address the session was counted under.
+    if (auto index = ctx.Users.IndexOf(handle)) {
+        AddSessionEntry(ctx, client,
+                        ctx.Language.Text(sChangeUser) + ctx.Log.Markup().User(userName));
+        ctx.Users.SetLine(*index, ConnectedUserLine(client.ID, userName, address));
+    }
+}
+
+void SendWelcome(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::string& userName) {
+    const std::string file = ctx.Accounts.ReadPath(userName, keys::EnterMessage);
+    std::vector<std::string> lines;
+    if (file.empty() || !common::ReadTextLines(file, lines) || lines.empty()) return;
+    std::string welcome;
+    for (const auto& line : lines) {
+        if (!welcome.empty()) welcome += "\r\n";
+        welcome += "230-" + line;
+    }
+    client.SendStr(welcome + "\r\n");
+}
+
+} // namespace
+
+void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
+                           const std::string& userName, const std::string& password,
+                           bool& authenticated) {
+    authenticated = false;
+    const TAccountStore& accounts = ctx.Accounts;
+    const std::string address = client.PeerAddr();
+
+    if (accounts.ReadBool(userName, keys::UserDisable, false)) return;
+
+    const int accountCount = ctx.AccountTally.Count(userName);
+    const int addressCount = ctx.AddressTally.Count(AddressTallyKey(userName, address));
+    if (LimitReached(accounts.ReadInteger(userName, keys::MaxUser, 0), accountCount) ||
+        LimitReached(accounts.ReadInteger(userName, keys::MaxUserIP, 0), addressCount)) {
+        RefuseAndClose(client, "530 Too Many Users Connected.");
+        AddUserIpEntry(ctx, client, sTooManyUser, userName);
+        return;
+    }
+
+    if (VerifyPassword(accounts, userName, password)) {
+        const std::string home = accounts.ReadPath(userName, keys::HomePath);
+        if (home.empty() || !common::DirectoryExists(home)) {
+            AddUserIpEntry(ctx, client, sConnected, userName);
+            RefuseAndClose(client, "530 Not logged in, cannot find home directory.");
+            AddUserIpEntry(ctx, client, sAuthFailP, userName);
+            return;
+        }
+
+        Register(ctx, client, userName, accountCount, addressCount);
+
+        client.HomeDir = home.back() == '\\' ? home : home + "\\";
+        AddSessionEntry(ctx, client,
+                        server::FormatText(ctx.Language.Text(sRepNow),
+                                           {ctx.Log.Markup().User(userName),
+                                            ctx.Log.Markup().File(LocalForm(client.HomeDir))}));
+        if (ctx.ClientCountChanged) ctx.ClientCountChanged();
+        authenticated = true;
+        client.SetDirectory(client.HomeDir);
+
+        client.TotalDownload = accounts.ReadTotal(userName, tkDownload);
+        client.TotalUpload = accounts.ReadTotal(userName, tkUpload);
+    }
+
+    if (authenticated)
+        SendWelcome(ctx, client, userName);
+    else
+        AddUserIpEntry(ctx, client, sAuthFail, userName);
+}
+
+} // namespace access_control

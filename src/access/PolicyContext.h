@@ -1,0 +1,33 @@
+// What the host's access handlers work with: the two INI files (read afresh
+// at every decision), the language texts, the activity log, the login
+// tallies and the connected-users list. The host owns all of it; the
+// handlers only borrow it for the length of one event.
+#pragma once
+
+#include "access/AccountStore.h"
+#include "access/ConnectedUsers.h"
+#include "access/IpAccessList.h"
+#include "access/LoginTally.h"
+#include "server/ActivityLog.h"
+#include "server/Language.h"
+#include "server/Report.h"
+
+#include <functional>
+
+namespace access_control {
+
+struct TPolicyContext {
+    TAccountStore Accounts;
+    TIpAccessList IpList;
+    const server::TLanguage& Language;
+    server::TActivityLog& Log;
+    TLoginTally& AccountTally;
+    TLoginTally& AddressTally;
+    TConnectedUsers& Users;
+    // The number of connected clients changed.
+    std::function<void()> ClientCountChanged;
+    // Messages for the operator (a total that cannot be written).
+    server::TReportFunction Report;
+};
+
+} // namespace access_control

@@ -1,0 +1,25 @@
+// Log entries about one session: the client prefix ("[id] ") followed by a
+// message built from a language text and tagged arguments.
+#pragma once
+
+#include "access/PolicyContext.h"
+#include "ftp/FtpCtrlSocket.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace access_control {
+
+// Adds the client prefix of the session and `message` (markup) to the log.
+void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
+                     const std::string& message);
+
+// The language text of `key` formatted with the user argument (name in
+// capitals) and the IP argument of the session, then logged.
+void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
+                    const server::TLangKey& key, const std::string& userName);
+
+// Whole seconds of `elapsedMs` as "HH:MM:SS", whole days dropped.
+std::string FormatConnectedTime(int64_t elapsedMs);
+
+} // namespace access_control

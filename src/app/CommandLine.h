@@ -1,0 +1,20 @@
+// The program's command line:
+//   brevant-ftp-server [--dir DIR] [--headless] [-hide | /hide]
+#pragma once
+
+#include <string>
+
+namespace app {
+
+struct TCommandLine {
+    std::string Dir;       // configuration folder; empty: the executable's folder
+    bool Headless = false; // no window and no tray
+    bool Hide = false;     // no tray icon
+    std::string Error;     // set when the arguments cannot be understood
+};
+
+TCommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+extern const char* const kUsage;
+
+} // namespace app

@@ -1,0 +1,71 @@
+// brevant-ftp-server: command line, single-instance lock, then the server.
+#include "app/CommandLine.h"
+#include "app/HeadlessServer.h"
+#include "app/InstanceLock.h"
+#include "app/SignalWatch.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // A client that vanishes must not end the process in the middle of a send.
+    std::signal(SIGPIPE, SIG_IGN);
+    app::BlockShutdownSignals();
+
+    const app::TCommandLine cl = app::ParseCommandLine(argc, argv);
+    if (!cl.Error.empty()) {
+        std::cerr << cl.Error << "\n" << app::kUsage << std::endl;
+        return 2;
+    }
+
+    std::error_code ec;
+    const std::string dir = cl.Dir.empty() ? ExecutableDir() : cl.Dir;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::cerr << "Configuration folder not found: " << dir << std::endl;
+        return 1;
+    }
+    const std::string configDir = std::filesystem::absolute(dir, ec).lexically_normal().string();
+
+    app::TInstanceLock lock;
+    switch (lock.Acquire(configDir)) {
+    case app::TInstanceLock::ilAcquired:
+        break;
+    case app::TInstanceLock::ilAlreadyRunning:
+        std::cerr << "Program is already running!" << std::endl;
+        return 1;
+    case app::TInstanceLock::ilFailed:
+        std::cerr << lock.Error() << std::endl;
+        return 1;
+    }
+
+    if (!cl.Headless) {
+        if (!DisplayAvailable())
+            std::cerr << "No display available: running headless." << std::endl;
+        else
+            std::cerr << "The window is not built yet: running headless." << std::endl;
+    }
+    try {
+        return app::RunHeadless(configDir);
+    } catch (const std::exception& e) {
+        std::cerr << "Fatal error: " << e.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,78 @@
+#include "server/Host.h"
+
+#include "access/SessionTotals.h"
+#include "common/Clock.h"
+
+#include "access/AccessHandlers.h"
+#include "server/ReplyHook.h"
+
+namespace server {
+
+THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
+             net::EventLoop& loop)
+    : settings_(configDir), log_(log),
+      language_(language), policy_{access_control::TAccountStore(
+                                       access_control::UsersIniPath(configDir)),
+                                   access_control::TIpAccessList(settings_.FileName()),
+                                   language_,
+                                   log_,
+                                   accountTally_,
+                                   addressTally_,
+                                   users_,
+                                   [this] {
+                                       if (OnClientCountChanged) OnClientCountChanged();
+                                   },
+                                   [this](const std::string& message) { Report(message); }},
+      server_(std::make_unique<ftp::TFtpServer>(loop)) {
+    InstallHandlers();
+}
+
+THost::~THost() = default;
+
+void THost::Report(const std::string& message) const {
+    if (OnReport) OnReport(message);
+}
+
+ftp::TFtpCtrlSocket* THost::SessionOf(const access_control::TConnectedUser& row) const {
+    for (int i = 0; i < server_->ClientCount(); ++i) {
+        ftp::TFtpCtrlSocket* client = server_->Client(i);
+        if (client == row.Session.Client && client->ID == row.Session.ID) return client;
+    }
+    return nullptr;
+}
+
+void THost::InstallHandlers() {
+    using ftp::TFtpCtrlSocket;
+    using ftp::TFtpServer;
+    using ftp::TFtpString;
+    ftp::TFtpServer& s = *server_;
+    s.OnStart = [this](TFtpServer&) { FtpServerStart(); };
+    s.OnStop = [this](TFtpServer&) { FtpServerStop(); };
+    s.OnClientConnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
+        access_control::FtpServerClientConnect(policy_, client);
+    };
+    s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString userName,
+                              TFtpString password, bool& authenticated) {
+        access_control::FtpServerAuthenticate(policy_, client, userName, password, authenticated);
+    };
+    s.OnClientDisconnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
+        access_control::FtpServerClientDisconnect(policy_, client);
+    };
+    s.OnAnswerToClient = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString& answer) {
+        FtpServerAnswerToClient(policy_.Accounts, settings_, client, answer);
+    };
+    s.OnClientCommand = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString& keyword,
+                               TFtpString& params, TFtpString& answer) {
+        log_.CommandEcho(client.ID, keyword, params, answer);
+    };
+    access_ = std::make_unique<TTreeHandlers>(log_, language_, policy_.Accounts,
+                                              [] { return common::TickCount(); });
+    access_->Accounting().CountBytes = [this](TFtpCtrlSocket& client,
+                                              access_control::TTotalKind kind, int64_t bytes) {
+        access_control::AddTransferredBytes(policy_, client, kind, bytes);
+    };
+    access_->Accounting().OnReport = [this](const std::string& message) { Report(message); };
+    access_->Install(s);
+}
+
+} // namespace server

@@ -1,0 +1,85 @@
+// The host application without its window: owns the FTP engine, the two
+// login tallies and the connected-users list, installs every handler of the
+// engine's events, and offers the server operations to the front ends (the
+// window, or the headless console). Borrows the activity log and the
+// language texts, which the front end owns.
+#pragma once
+
+#include "access/ConnectedUsers.h"
+#include "access/LoginTally.h"
+#include "access/PolicyContext.h"
+#include "ftp/FtpServer.h"
+#include "server/ActivityLog.h"
+#include "server/Language.h"
+#include "server/Report.h"
+#include "server/Settings.h"
+#include "server/TreeHandlers.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class THost {
+  public:
+    // configDir: the folder of config.ini and users.ini.
+    THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
+          net::EventLoop& loop = net::EventLoop::Instance());
+    ~THost();
+    THost(const THost&) = delete;
+    THost& operator=(const THost&) = delete;
+
+    ftp::TFtpServer& Server() { return *server_; }
+    const TSettings& Settings() const { return settings_; }
+
+    access_control::TConnectedUsers& Users() { return users_; }
+    const access_control::TLoginTally& AccountTally() const { return accountTally_; }
+    const access_control::TLoginTally& AddressTally() const { return addressTally_; }
+    // The session of a row of the connected-users list, or null when it is gone.
+    ftp::TFtpCtrlSocket* SessionOf(const access_control::TConnectedUser& row) const;
+    // The machine's IPv4 addresses as of the last start.
+    const std::vector<std::string>& InterfaceAddresses() const { return interfaceAddresses_; }
+
+    int ClientCount() const { return server_->ClientCount(); }
+    bool Listening() const { return server_->Listening(); }
+
+    // Reads the start settings, lists the interface addresses and starts the
+    // listener; any failure of the listener is logged, never raised.
+    void StartServer();
+    // Disconnects every session (each with its disconnection handling), then
+    // closes the listener.
+    void StopServer();
+    void DisconnectAll() { server_->DisconnectAll(); }
+    // The banner from the server's welcome file, for clients accepted from now on.
+    void ComposeBanner();
+
+    // The number of connected clients changed.
+    std::function<void()> OnClientCountChanged;
+    // The listener started or stopped (menu states follow it).
+    std::function<void()> OnServerStateChanged;
+    // Messages for the operator (settings that cannot be read, files that
+    // cannot be written).
+    TReportFunction OnReport;
+
+  private:
+    void InstallHandlers();
+    void FtpServerStart();
+    void FtpServerStop();
+    void Report(const std::string& message) const;
+
+    TSettings settings_;
+    TActivityLog& log_;
+    const TLanguage& language_;
+    access_control::TLoginTally accountTally_;
+    access_control::TLoginTally addressTally_;
+    access_control::TConnectedUsers users_;
+    access_control::TPolicyContext policy_;
+    std::unique_ptr<TTreeHandlers> access_;
+    std::vector<std::string> interfaceAddresses_;
+    // Last, so it goes first: its sessions and handlers refer to the above.
+    std::unique_ptr<ftp::TFtpServer> server_;
+};
+
+} // namespace server

@@ -1,0 +1,83 @@
+#include "server/ReplyHook.h"
+
+#include "access/AccountKeys.h"
+#include "common/TextUtil.h"
+#include "server/MessageReply.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace server {
+
+namespace {
+
+constexpr char kGoodbye[] = "Goodbye!";
+
+std::string SlashesForward(std::string text) {
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
+// Every occurrence of `what` in `text`, letter case ignored, replaced by `with`.
+std::string ReplaceText(const std::string& text, const std::string& what, const std::string& with,
+                        bool& found) {
+    found = false;
+    const std::string upperText = common::UpperCase(text);
+    const std::string upperWhat = common::UpperCase(what);
+    std::string result;
+    size_t from = 0;
+    for (size_t at; (at = upperText.find(upperWhat, from)) != std::string::npos;
+         from = at + what.size()) {
+        found = true;
+        result += text.substr(from, at - from) + with;
+    }
+    return result + text.substr(from);
+}
+
+std::string ComposeGoodbye(const access_control::TAccountStore& accounts, const TSettings& settings,
+                           const ftp::TFtpCtrlSocket& client, const std::string& answer) {
+    // The account's own goodbye file wins when it names one, even a missing one.
+    std::string file = accounts.ReadPath(client.UserName, access_control::keys::ExitMessage);
+    if (file.empty()) file = settings.ExitMessage();
+    std::vector<std::string> lines;
+    if (!ReadMessageFile(file, lines)) return answer;
+    return ComposeMessageReply("221", kGoodbye, lines, ftp::kFtpStringMax);
+}
+
+} // namespace
+
+std::string RewriteReplyPaths(const std::string& reply, const std::string& homeDir,
+                              bool virtualDir) {
+    std::string result = reply;
+    if (virtualDir && !homeDir.empty()) {
+        bool found = false;
+        std::string replaced =
+            ReplaceText(SlashesForward(reply), SlashesForward(homeDir), "/", found);
+        if (found) result = ftp::FtpString(std::move(replaced));
+    }
+    const std::string code = result.substr(0, 3);
+    if (code != "250" && code != "257") return result;
+    const size_t colon = result.find(":/");
+    if (colon == std::string::npos || colon == 0) return result;
+    // The drive letter sits just before the colon.
+    const size_t drive = colon - 1;
+    if (virtualDir)
+        result = result.substr(0, drive) + "/" + result.substr(colon + 2);
+    else
+        result = result.substr(0, drive) + "/" + result.substr(drive);
+    return ftp::FtpString(std::move(result));
+}
+
+void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
+                             const TSettings& settings, ftp::TFtpCtrlSocket& client,
+                             ftp::TFtpString& answer) {
+    if (answer.compare(0, 3, "221") == 0) {
+        answer = ComposeGoodbye(accounts, settings, client, answer);
+        return;
+    }
+    const bool virtualDir =
+        accounts.ReadBool(client.UserName, access_control::keys::VirtualDir, false);
+    answer = RewriteReplyPaths(answer, client.HomeDir, virtualDir);
+}
+
+} // namespace server

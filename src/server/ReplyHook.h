@@ -1,0 +1,27 @@
+// The reply hook: every reply the engine sends (the banner aside) passes
+// here. A goodbye becomes the multi-line text of the account's or the
+// server's goodbye file; other replies have their local paths rewritten.
+#pragma once
+
+#include "access/AccountStore.h"
+#include "ftp/FtpCtrlSocket.h"
+#include "server/Settings.h"
+
+#include <string>
+
+namespace server {
+
+// The reply with its local paths shown the way the account asks. With
+// `virtualDir` every occurrence of the home directory (any letter case, "\"
+// read as "/") becomes "/", and a 250 or 257 reply's remaining drive mark
+// "X:/" collapses into "/". Without it a 250 or 257 reply gets a "/" before
+// its drive letter.
+std::string RewriteReplyPaths(const std::string& reply, const std::string& homeDir,
+                              bool virtualDir);
+
+// OnAnswerToClient.
+void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
+                             const TSettings& settings, ftp::TFtpCtrlSocket& client,
+                             ftp::TFtpString& answer);
+
+} // namespace server

@@ -1,0 +1,61 @@
+// Starting and stopping the listener, the log entries that report it, and
+// the banner composed from the server's welcome file.
+#include "server/Host.h"
+
+#include "server/Convert.h"
+#include "server/InterfaceAddresses.h"
+#include "server/MessageReply.h"
+#include "server/Version.h"
+
+namespace server {
+
+void THost::StartServer() {
+    TServerStartSettings start;
+    try {
+        settings_.ReadServerStart(start);
+    } catch (const EConvertError& e) {
+        Report(e.what());
+        return;
+    }
+    log_.SetSwitches(start.Switches);
+    server_->Port = start.Port;
+    server_->MaxClients = start.MaxClients;
+    server_->Banner = start.Banner;
+
+    interfaceAddresses_ = LocalIPv4Addresses();
+
+    try {
+        server_->Start();
+    } catch (...) {
+        // A taken port, an empty or unknown port, an address that cannot be
+        // bound: all reported alike.
+        log_.AddEntry(FormatText(language_.Text(lang::sNoPort), {server_->Port}));
+        log_.AddEntry(language_.Text(lang::sNotStart));
+    }
+    if (OnServerStateChanged) OnServerStateChanged();
+}
+
+void THost::StopServer() {
+    server_->DisconnectAll();
+    server_->Stop();
+    if (OnServerStateChanged) OnServerStateChanged();
+}
+
+void THost::FtpServerStart() {
+    log_.AddEntry(language_.Text(lang::sSerStart));
+    log_.AddEntry("FTP Port: " + log_.Markup().Misc(server_->Port));
+}
+
+void THost::FtpServerStop() {
+    log_.AddEntry(language_.Text(lang::sSerStop));
+}
+
+void THost::ComposeBanner() {
+    std::vector<std::string> lines;
+    if (ReadMessageFile(settings_.EnterMessage(), lines))
+        server_->Banner = ComposeMessageReply("220", kDefaultBannerText, lines);
+    else
+        server_->Banner = std::string("220 ") + kDefaultBannerText;
+}
+
+} // namespace server

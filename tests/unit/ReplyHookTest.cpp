@@ -1,0 +1,48 @@
+#include "server/ReplyHook.h"
+#include "server/MessageReply.h"
+
+#include <gtest/gtest.h>
+
+using server::ComposeMessageReply;
+using server::RewriteReplyPaths;
+
+namespace {
+
+TEST(RewriteReplyPaths, VirtualDirectoryAndDriveMarks) {
+    const std::string home = "C:\\ftp\\";
+    struct Case {
+        std::string reply;
+        bool virtualDir;
+        std::string shown;
+    } cases[] = {
+        {"257 \"C:/ftp/pub/\" is current directory.", true, "257 \"/pub/\" is current directory."},
+        {"257 \"C:/ftp/\" is current directory.", true, "257 \"/\" is current directory."},
+        {"257 \"c:/FTP/Pub/\" is current directory.", true, "257 \"/Pub/\" is current directory."},
+        {"250 CWD command successful. \"D:/other/\" is current directory.", true,
+         "250 CWD command successful. \"/other/\" is current directory."},
+        {"550 'C:\\ftp\\x': no such file.", true, "550 '/x': no such file."},
+        {"550 'D:\\x\\y': no such file.", true, "550 'D:\\x\\y': no such file."},
+        {"257 \"C:/ftp/pub/\" is current directory.", false,
+         "257 \"/C:/ftp/pub/\" is current directory."},
+        {"250 'C:/ftp/a': directory removed.", false, "250 '/C:/ftp/a': directory removed."},
+        {"550 'C:/ftp/a': no such file.", false, "550 'C:/ftp/a': no such file."},
+        {"200 NOOP Command okay.", false, "200 NOOP Command okay."},
+        {":/", false, ":/"},
+    };
+    for (const auto& tc : cases)
+        EXPECT_EQ(RewriteReplyPaths(tc.reply, home, tc.virtualDir), tc.shown) << tc.reply;
+    // Without a home directory nothing is replaced.
+    EXPECT_EQ(RewriteReplyPaths("550 x", "", true), "550 x");
+}
+
+TEST(ComposeMessageReply, CodeDashesForEveryLineButTheLast) {
+    EXPECT_EQ(ComposeMessageReply("220", "Hi", {}), "220 Hi");
+    EXPECT_EQ(ComposeMessageReply("221", "Goodbye!", {"a"}), "221-Goodbye!\r\n221 a");
+    EXPECT_EQ(ComposeMessageReply("221", "Goodbye!", {"a", "", "c"}),
+              "221-Goodbye!\r\n221-a\r\n221-\r\n221 c");
+    const std::string cut = ComposeMessageReply("221", "Goodbye!", {std::string(300, 'x')}, 255);
+    EXPECT_EQ(cut.size(), 255u);
+    EXPECT_EQ(cut.substr(0, 19), "221-Goodbye!\r\n221 x");
+}
+
+} // namespace
