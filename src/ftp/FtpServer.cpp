@@ -4,8 +4,8 @@
 #include "net/SocketErrors.h"
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
 #include <cctype>
+#include <sys/socket.h>
 
 namespace ftp {
 
