@@ -760,13 +760,17 @@ int TCustomWSocket::GetPeerName(sockaddr_in& addr) {
 }
 
 void TCustomWSocket::Pause() {
+    // Leave the loop altogether: an error or hang-up would otherwise still
+    // be reported, over and over, while nobody may handle it.
     paused_ = true;
-    UpdateInterest();
+    if (token_) loop_.Unwatch(token_);
+    token_ = 0;
+    interest_ = 0;
 }
 
 void TCustomWSocket::Resume() {
     paused_ = false;
-    UpdateInterest();
+    if (fd_ != INVALID_SOCKET && !token_) Watch();
 }
 
 } // namespace net

@@ -375,3 +375,28 @@ TEST(WSocket, ReleaseDestroysLaterWithoutFiringClosed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WSocketPause, DataWaitsWhilePausedAndArrivesOnResume) {
+    Listener l;
+    std::string got;
+    int closed = 0;
+    l.prepare = [&](TWSocket& s) {
+        s.OnDataAvailable = [&](TCustomWSocket& sender, uint16_t) { got += sender.ReceiveStr(); };
+        s.OnSessionClosed = [&](TCustomWSocket&, uint16_t) { ++closed; };
+    };
+    int client = ConnectBlocking(l.Port());
+    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    l.accepted[0]->Pause();
+    ASSERT_EQ(send(client, "held", 4, 0), 4);
+    close(client); // a hang-up while paused is not reported either
+    PumpFor(50);
+    EXPECT_EQ(got, "");
+    EXPECT_EQ(closed, 0);
+    l.accepted[0]->Resume();
+    ASSERT_TRUE(PumpUntil([&] { return closed == 1; }));
+    EXPECT_EQ(got, "held");
+}
+
+} // namespace
