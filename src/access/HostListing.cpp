@@ -33,7 +33,14 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
         pattern.erase(0, 1);
     }
     if (pattern.empty() || pattern.back() == '\\') pattern += "*.*";
-    const std::string listingPath = NormalisePath(base + pattern);
+    std::string listingPath = NormalisePath(base + pattern);
+    // A name without wildcards that is a folder lists the folder's content,
+    // as clients expect of "LIST dir".
+    if (pattern.find_first_of("*?") == std::string::npos &&
+        common::DirectoryExists(MapVirtualPath(entries, home, listingPath + "\\"))) {
+        if (listingPath.back() != '\\') listingPath += '\\';
+        listingPath += "*.*";
+    }
 
     std::string listing;
     if (!IsCovered(entries, listingPath)) return listing;
@@ -48,7 +55,7 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
         listing += detailed ? ftp::FormatDirEntry(item, now) : item.Name + "\r\n";
     }
     // Link lines belong to a listing of the whole home directory.
-    if (DirectoryPart(listingPath) == home && pattern == "*.*") {
+    if (DirectoryPart(listingPath) == home && NamePart(listingPath) == "*.*") {
         for (const auto& entry : entries) {
             if (!entry.HasRight(rights::VirtualLink) || !common::DirectoryExists(EntryPath(entry)))
                 continue;

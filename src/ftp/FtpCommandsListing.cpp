@@ -26,6 +26,11 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         if (!client.DataStream) {
             std::string pattern =
                 dir.empty() ? client.Directory() + "*.*" : ClientFilePath(client, dir);
+            // A folder named without wildcards lists its content, as clients
+            // expect of "LIST dir".
+            if (pattern.find_first_of("*?") == std::string::npos &&
+                common::DirectoryExists(pattern) && pattern.back() != '\\')
+                pattern += '\\';
             if (!pattern.empty() && pattern.back() == '\\') pattern += "*.*";
             auto stream = std::make_unique<common::TMemoryStream>(
                 BuildDirectoryListing(pattern, detailed, time(nullptr)));

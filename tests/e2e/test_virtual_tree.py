@@ -128,10 +128,13 @@ class ListingTest(TreeTestCase):
         ftp.cwd("pub")
         # A leading slash starts at the home, wherever the client stands.
         ftp.cwd("old")
-        self.assertEqual([l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST /pub")], ["pub"])
-        from_root = [l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST /pub/")]
-        self.assertIn("old", from_root)
-        self.assertIn("a.txt", from_root)
+        for argument in ("/pub", "/pub/"):
+            from_root = [l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST " + argument)]
+            self.assertIn("old", from_root)
+            self.assertIn("a.txt", from_root)
+        self.assertEqual([l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST /pub/a.txt")],
+                         ["a.txt"])
+        self.assertEqual(self.listing(ftp, "LIST /private"), [])
         ftp.cwd("/music")
         inside = [l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST")]
         self.assertIn("song.mp3", inside)

@@ -123,8 +123,14 @@ TEST_F(VirtualTreeTest, ListingsInsideLinksAndOutsideTheTree) {
     auto fromRoot =
         Names(BuildHostListing(entries, home, home + "pub\\", "\\pub\\", true, time(nullptr)));
     EXPECT_NE(std::find(fromRoot.begin(), fromRoot.end(), "old"), fromRoot.end());
-    auto single = Names(BuildHostListing(entries, home, home, "pub", true, time(nullptr)));
-    EXPECT_EQ(single, std::vector<std::string>{"pub"});
+    // A folder named without wildcards lists its content; a file, its own line.
+    auto folder = Names(BuildHostListing(entries, home, home, "pub", true, time(nullptr)));
+    EXPECT_NE(std::find(folder.begin(), folder.end(), "old"), folder.end());
+    auto link = Names(BuildHostListing(entries, home, home, "music", false, time(nullptr)));
+    EXPECT_NE(std::find(link.begin(), link.end(), "song.mp3"), link.end());
+    auto single = Names(BuildHostListing(entries, home, home, "readme.txt", true, time(nullptr)));
+    EXPECT_EQ(single, std::vector<std::string>{"readme.txt"});
+    EXPECT_EQ(BuildHostListing(entries, home, home, "private", true, time(nullptr)), "");
 }
 
 TEST_F(VirtualTreeTest, OperationChecksTable) {
