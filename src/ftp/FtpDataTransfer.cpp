@@ -19,7 +19,7 @@ namespace {
 
 // Transfers move large chunks per loop pass; the data socket's send queue
 // holds one chunk in one block.
-constexpr int kChunkSize = 256 * 1024;
+constexpr int kChunkSize = 1024 * 1024;
 
 bool IsUploadCommand(uint8_t code) {
     return code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU;
@@ -488,7 +488,14 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
     if (client.DataBuf.size() != static_cast<size_t>(kChunkSize))
         client.DataBuf.assign(kChunkSize, '\0');
-    int n = data.Receive(client.DataBuf.data(), kChunkSize);
+    // Take what is pending, up to one chunk, so each block is written with
+    // one call however the bytes arrived.
+    int n = 0;
+    while (n < kChunkSize) {
+        int got = data.Receive(client.DataBuf.data() + n, kChunkSize - n);
+        if (got <= 0) break;
+        n += got;
+    }
     if (n <= 0 || client.AbortingTransfer()) return;
     try {
         if (OnStorDataAvailable)
