@@ -7,6 +7,7 @@
 #include "access/SessionLog.h"
 #include "common/FileSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace access_control {
@@ -58,12 +59,25 @@ void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::strin
         ctx.AddressTally.Update(AddressTallyKey(userName, address), addressCount + 1);
         return;
     }
-    // A second login on the same connection renames its row; the counts stay
-    // with the name and address the session was counted under.
+    // A second login on the same connection renames its row and moves its
+    // counts to the new name, so the new account's limits see this session
+    // and the disconnection uncounts exactly what is counted.
     if (auto index = ctx.Users.IndexOf(handle)) {
         AddSessionEntry(ctx, client,
                         ctx.Language.Text(sChangeUser) + ctx.Log.Markup().User(userName));
         ctx.Users.SetLine(*index, ConnectedUserLine(client.ID, userName, address));
+        TConnectedUser& row = ctx.Users.At(*index);
+        const std::string oldAddressKey = AddressTallyKey(row.CountedName, row.CountedAddress);
+        ctx.AccountTally.Update(row.CountedName,
+                                std::max(0, ctx.AccountTally.Count(row.CountedName) - 1));
+        ctx.AddressTally.Update(oldAddressKey,
+                                std::max(0, ctx.AddressTally.Count(oldAddressKey) - 1));
+        // Counted again under the new name: read afresh, the old name may be the same.
+        ctx.AccountTally.Update(userName, ctx.AccountTally.Count(userName) + 1);
+        const std::string newAddressKey = AddressTallyKey(userName, address);
+        ctx.AddressTally.Update(newAddressKey, ctx.AddressTally.Count(newAddressKey) + 1);
+        row.CountedName = userName;
+        row.CountedAddress = address;
     }
 }
 

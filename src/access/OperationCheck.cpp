@@ -15,7 +15,10 @@ TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string&
         check.Place = DirectoryPart(check.MappedPath);
         check.FileName = NamePart(check.MappedPath);
     }
-    if (IsNoAccess(entries, check.Place)) return check;
+    // A no-access folder is closed to the operation, and so is the item
+    // itself when it is one (renaming or removing it would open it).
+    if (IsNoAccess(entries, check.Place) || IsNoAccess(entries, check.MappedPath + "\\"))
+        return check;
     check.PlaceSet = true;
     for (const auto& entry : entries) {
         if (!entry.HasRight(right)) continue;

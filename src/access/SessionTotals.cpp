@@ -26,7 +26,9 @@ void AddTransferredBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TTota
     auto index = ctx.Users.IndexOf(TSessionHandle{&client, client.ID});
     const bool download = kind == tkDownload;
     (download ? client.SessionDownloadBytes : client.SessionUploadBytes) += bytes;
-    const int64_t total = ctx.Accounts.AddToTotal(client.UserName, kind, bytes);
+    // The account the session logged in as, never a name a later USER gave.
+    const std::string& account = index ? ctx.Users.At(*index).CountedName : client.UserName;
+    const int64_t total = ctx.Accounts.AddToTotal(account, kind, bytes);
     (download ? client.TotalDownload : client.TotalUpload) = total;
     if (index) {
         TConnectedUser& row = ctx.Users.At(*index);
@@ -36,9 +38,10 @@ void AddTransferredBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TTota
 
 void StoreSessionTotals(const TAccountStore& accounts, ftp::TFtpCtrlSocket& client,
                         const TConnectedUser& row) {
-    client.TotalDownload = StoreTotal(accounts, client.UserName, tkDownload,
+    // Under the name the session was counted (logged in) as.
+    client.TotalDownload = StoreTotal(accounts, row.CountedName, tkDownload,
                                       client.SessionDownloadBytes - row.StoredDownload);
-    client.TotalUpload = StoreTotal(accounts, client.UserName, tkUpload,
+    client.TotalUpload = StoreTotal(accounts, row.CountedName, tkUpload,
                                     client.SessionUploadBytes - row.StoredUpload);
 }
 

@@ -191,8 +191,26 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+namespace {
+
+// Line breaks, NULs, a "]" in a section name or a "=" in a key name would
+// change the file's structure: another section or key than the one meant.
+void CheckWritable(const std::string& section, const std::string& key, const std::string& value,
+                   const std::string& path) {
+    auto breaksLine = [](const std::string& s) {
+        return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+    };
+    if (breaksLine(section) || breaksLine(key) || breaksLine(value) ||
+        section.find(']') != std::string::npos || key.find('=') != std::string::npos ||
+        Trim(section).empty() || Trim(key).empty())
+        throw EIniFileException("Unable to write to " + path);
+}
+
+} // namespace
+
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) const {
+    CheckWritable(section, key, value, path_);
     Document doc = Load(path_);
     int header = FindSection(doc, section);
     int index = FindKey(doc, header, key);

@@ -94,7 +94,12 @@ void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     DirectoryGuard guard(client);
     const std::string dirBefore = client.Directory();
     TFtpString asked = FtpString(path);
-    if (OnCommandSize) OnCommandSize(*this, client, asked);
+    try {
+        if (OnCommandSize) OnCommandSize(*this, client, asked);
+    } catch (const EFtpPathRefused&) {
+        answer = "550 Command failed: File not found.";
+        return;
+    }
     path = CheckedFilePath(client, params, path, dirBefore);
     if (params.empty()) {
         answer = "501 Syntax error in parameter.";
@@ -118,9 +123,27 @@ void TFtpServer::CommandMDTM(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "501 Syntax error in MDTM parameter.";
         return;
     }
+    const std::string shown = path;
+    const std::string missing = "550 '" + shown + "': no such file or directory.";
+    // Before login nothing is visible, so the file system cannot be probed.
+    // After it, the host's path hook maps and checks the path as for SIZE.
+    if (client.FtpState != ftpcReady) {
+        answer = missing;
+        return;
+    }
+    DirectoryGuard guard(client);
+    const std::string dirBefore = client.Directory();
+    TFtpString asked = FtpString(path);
+    try {
+        if (OnCommandSize) OnCommandSize(*this, client, asked);
+    } catch (const EFtpPathRefused&) {
+        answer = missing;
+        return;
+    }
+    path = CheckedFilePath(client, params, path, dirBefore);
     time_t mtime = 0;
     if (!common::FileExists(path) || !common::FileTimeOf(path, mtime)) {
-        answer = "550 '" + path + "': no such file or directory.";
+        answer = missing;
         return;
     }
     // The file's own time in UTC, whatever daylight saving says today.

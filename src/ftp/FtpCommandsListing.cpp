@@ -19,6 +19,10 @@ void TFtpServer::CommandNLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                                 bool detailed) {
+    if (client.TransferPending) {
+        answer = "425 Data connection already in use.";
+        return;
+    }
     try {
         client.ReleaseDataStream();
         TFtpString dir = SlashToBackslash(params);
@@ -42,7 +46,10 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         }
         client.FilePath.clear();
         answer = "150 Opening data connection for directory list.";
-        StartSendData(client);
+        // Started from the loop, after the 150 has gone out, so a failure
+        // to connect is answered after it.
+        client.TransferPending = true;
+        PostStartSend(client);
     } catch (const std::exception& e) {
         answer = std::string("451 Failed: ") + e.what() + ".";
     }

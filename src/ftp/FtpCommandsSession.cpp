@@ -38,6 +38,14 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 }
 
 void TFtpServer::CommandQUIT(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    client.Ending = true;
+    // A running transfer is not cut off: its result comes first, then the
+    // goodbye and the close.
+    if (client.TransferPending) {
+        client.QuitPending = true;
+        client.AnswerDeferred = true;
+        return;
+    }
     answer = "221 Goodbye!";
     PostCloseRequest(client);
 }
@@ -82,6 +90,7 @@ void TFtpServer::CommandOVER(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
     while (client.Receive(discard, sizeof discard) > 0) {
     }
     answer = "500 Command too long";
+    client.Ending = true;
     PostCloseRequest(client);
 }
 

@@ -68,6 +68,13 @@ void TFtpCtrlSocket::ReleaseDataStream() {
 
 void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
     if (rcvSize_ <= 1) return;
+    if (Ending) {
+        // Read and drop what follows QUIT, so the close stays orderly.
+        char discard[1024];
+        while (Receive(discard, sizeof discard) > 0) {
+        }
+        return;
+    }
     int room = rcvSize_ - RcvCnt - 1;
     if (room <= 0) return;
     int len = Receive(RcvBuf.data() + RcvCnt, room);
@@ -100,8 +107,11 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
             RcvCnt = 0;
         }
         if (OnCommand) OnCommand(*this, line.data(), static_cast<int>(line.size()));
-        // Nothing more is answered once the connection is closed.
-        if (State() != net::wsConnected) return;
+        // Nothing more runs once the client said QUIT or the connection closed.
+        if (State() != net::wsConnected || Ending) {
+            RcvCnt = 0;
+            return;
+        }
     }
 }
 

@@ -106,6 +106,16 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     uint8_t TransferCommand = 0;
     // The active data connection could not be established.
     bool DataConnectFailed = false;
+    // QUIT (or an over-long line) was handled: no further command runs.
+    bool Ending = false;
+    // QUIT arrived during a transfer: its reply and the close follow the
+    // transfer's own last reply.
+    bool QuitPending = false;
+    // The command being handled answers later (the dispatcher sends nothing).
+    bool AnswerDeferred = false;
+    // A transfer command was accepted and its data connection has not
+    // closed yet: one transfer at a time.
+    bool TransferPending = false;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
 

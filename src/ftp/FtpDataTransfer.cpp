@@ -5,12 +5,14 @@
 #include "common/FileSystem.h"
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
+#include "ftp/DirectoryGuard.h"
 #include "net/SocketErrors.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ftp {
@@ -21,12 +23,10 @@ namespace {
 // holds one chunk in one block.
 constexpr int kChunkSize = 1024 * 1024;
 
+const char kTransferBusy[] = "425 Data connection already in use.";
+
 bool IsUploadCommand(uint8_t code) {
     return code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU;
-}
-
-bool IsDownloadCommand(uint8_t code) {
-    return code == ftpcRETR || code == ftpcLIST || code == ftpcNLST;
 }
 
 // The number reader of PORT: digits, blanks, then a comma or the end.
@@ -77,6 +77,11 @@ void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     net::TWSocket& data = *client.DataSocket;
+    // A new data socket would cut off the transfer that is running.
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
     try {
         sockaddr_in local{};
         if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
@@ -173,12 +178,10 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     }
     data.OnSessionClosed = nullptr;
     data.Close();
-    uint8_t code = client.TransferCommand;
-    if (IsUploadCommand(code))
-        AttachDataHandlers(client, true);
-    else if (IsDownloadCommand(code))
-        AttachDataHandlers(client, false);
-    else {
+    const bool waiting = client.PassiveStart;
+    if (waiting) {
+        AttachDataHandlers(client, IsUploadCommand(client.TransferCommand));
+    } else {
         data.OnSessionConnected = nullptr;
         data.OnDataAvailable = nullptr;
         data.OnDataSent = nullptr;
@@ -186,14 +189,15 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     data.LingerOnOff = net::wsLingerOff;
     data.LingerTimeout = 0;
     data.SetHSocket(handle);
-    // Connected before its transfer command: hold its data until the
-    // command attaches the handlers.
-    if (!data.OnSessionConnected) data.Pause();
+    // Connected before its transfer command: hold its data (and its close)
+    // until a command takes it over; no earlier transfer may.
+    if (!waiting) data.Pause();
     client.PassiveConnected = true;
-    if (client.PassiveStart && data.OnSessionConnected) data.OnSessionConnected(data, 0);
+    if (waiting) data.OnSessionConnected(data, 0);
 }
 
 void TFtpServer::StartDataConnection(TFtpCtrlSocket& client, bool upload) {
+    client.TransferPending = true;
     client.TransferCommand = client.CurrentCommand;
     client.DataConnectFailed = false;
     net::TWSocket& data = *client.DataSocket;
@@ -263,9 +267,14 @@ void TFtpServer::StartUpload(TFtpCtrlSocket& client) {
 
 void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
     try {
         client.FileName = SlashToBackslash(params);
         std::string path = ClientFilePath(client, client.FileName);
+        DirectoryGuard restore(client);
         const std::string dirBefore = client.Directory();
         bool allowed = true;
         TFtpString checked = FtpString(path);
@@ -273,15 +282,14 @@ void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         path = CheckedFilePath(client, params, path, dirBefore);
         if (!allowed) {
             answer = "500 Cannot RETR.";
-            client.SetDirectory(dirBefore);
             return;
         }
         client.FilePath = path;
         answer = "150 Opening data connection for " + params + ".";
+        client.TransferPending = true;
         bool delayed = false;
         if (OnGetProcessing) OnGetProcessing(*this, client, delayed);
         if (!delayed) PostStartSend(client);
-        client.SetDirectory(dirBefore);
     } catch (const std::exception& e) {
         answer = std::string("501 Cannot RETR. ") + e.what();
     }
@@ -355,6 +363,7 @@ void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
 }
 
 void TFtpServer::ResetAfterDataClose(TFtpCtrlSocket& client) {
+    client.TransferPending = false;
     client.DataSessionActive = false;
     client.PassiveStart = false;
     client.PassiveConnected = false;
@@ -377,6 +386,14 @@ void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
         SendAnswer(client, "226 Transfer complete.");
     }
     if (OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
+    CloseIfQuitPending(client);
+}
+
+void TFtpServer::CloseIfQuitPending(TFtpCtrlSocket& client) {
+    if (!client.QuitPending) return;
+    client.QuitPending = false;
+    SendAnswer(client, "221 Goodbye!");
+    PostCloseRequest(client);
 }
 
 // ---- uploads --------------------------------------------------------------
@@ -401,10 +418,15 @@ void TFtpServer::CommandAPPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                                   bool append) {
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
     client.FileName = SlashToBackslash(params);
     client.SetAbortingTransfer(false);
     client.TransferError = "Transfer Ok";
     std::string path = ClientFilePath(client, client.FileName);
+    DirectoryGuard restore(client);
     const std::string dirBefore = client.Directory();
     bool allowed = true;
     TFtpString checked = FtpString(path);
@@ -412,11 +434,15 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
     path = CheckedFilePath(client, params, path, dirBefore);
     if (!allowed) {
         answer = append ? "500 Cannot APPE." : "501 Permission Denied";
-        client.SetDirectory(dirBefore);
         return;
     }
     client.FilePath = path;
-    StartUpload(client);
+    try {
+        StartUpload(client);
+    } catch (...) {
+        client.TransferPending = false;
+        throw;
+    }
     if (append) {
         int64_t size = common::FileSizeOf(path);
         client.RestartPos = size < 0 ? 0 : size;
@@ -425,10 +451,14 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
     } else {
         answer = "150 Opening data connection for " + params + ".";
     }
-    client.SetDirectory(dirBefore);
 }
 
 void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
+    std::string created; // local path of a file made here, removed if refused
     try {
         TFtpString name;
         if (OnGetUniqueFileName) OnGetUniqueFileName(*this, client, name);
@@ -439,7 +469,9 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
             std::string tmpl = folder + "FTPXXXXXX";
             int fd = mkstemp(tmpl.data());
             if (fd < 0) throw FtpServerException(std::strerror(errno));
+            ::fchmod(fd, 0644);
             ::close(fd);
+            created = tmpl;
             name = common::LocalToNative(tmpl);
         }
         client.FileName = SlashToBackslash(name);
@@ -449,6 +481,8 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         bool allowed = true;
         if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
         if (!allowed) {
+            // Refused: leave nothing behind.
+            if (!created.empty()) ::unlink(created.c_str());
             answer = "501 Permission Denied";
             return;
         }
@@ -456,6 +490,8 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         StartUpload(client);
         answer = "150 Opening data connection for " + name + ".";
     } catch (const std::exception& e) {
+        client.TransferPending = false;
+        if (!created.empty()) ::unlink(created.c_str());
         answer = std::string("501 Cannot STOU. ") + e.what();
     }
 }
@@ -539,12 +575,15 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
     } else {
         SendAnswer(client, "226 File received complete");
     }
+    CloseIfQuitPending(client);
 }
 
 // ---- ABOR -----------------------------------------------------------------
 
 void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
-    if (client.DataSocket->State() == net::wsConnected) {
+    // A running transfer, or one still waiting for its data connection,
+    // ends with its aborted reply before this one.
+    if (client.DataSocket->State() == net::wsConnected || client.TransferPending) {
         client.TransferError = "ABORT requested by client";
         client.SetAbortingTransfer(true);
         client.DataSocket->Close();

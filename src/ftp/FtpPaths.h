@@ -13,6 +13,13 @@ class FtpServerException : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Raised by a host hook to refuse a path outright (the command answers as
+// for a file that does not exist).
+class EFtpPathRefused : public FtpServerException {
+  public:
+    using FtpServerException::FtpServerException;
+};
+
 std::string SlashToBackslash(std::string text);
 std::string BackslashToSlash(std::string text);
 

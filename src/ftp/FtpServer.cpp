@@ -145,6 +145,22 @@ TFtpCtrlSocket* TFtpServer::Client(int index) const {
 
 void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
     if (error != 0) throw FtpServerException("Session available error #" + std::to_string(error));
+    // Accept first: a failed accept (no descriptors left) creates no session
+    // and must not take the listener down. Listening pauses briefly instead
+    // of spinning on a connection it cannot take yet.
+    // Reported through OnError, not an exception: unwinding itself may need
+    // a descriptor that is not there.
+    listener_->OnError = [](net::TCustomWSocket&) {};
+    const int handle = listener_->Accept();
+    listener_->OnError = nullptr;
+    if (handle == net::INVALID_SOCKET) {
+        listener_->Pause();
+        std::weak_ptr<int> alive = life_;
+        loop_.AddTimer(100, [this, alive] {
+            if (!alive.expired() && listener_->State() == net::wsListening) listener_->Resume();
+        });
+        return;
+    }
     ++clientNum_;
     clients_.push_back(ClientClass());
     TFtpCtrlSocket& client = *clients_.back();
@@ -153,7 +169,11 @@ void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
     client.DataSocket->Name = "DataWSocket" + std::to_string(id);
     client.ID = id;
     client.Banner = Banner;
-    client.SetHSocket(listener_->Accept());
+    client.SetHSocket(handle);
+    // Urgent data (the byte a client marks when it sends ABOR) stays in the
+    // command stream instead of being cut out of the line.
+    int one = 1;
+    setsockopt(handle, SOL_SOCKET, SO_OOBINLINE, &one, sizeof one);
     client.OnCommand = [this](TFtpCtrlSocket& sender, const char* buf, int len) {
         ClientCommand(sender, buf, len);
     };
@@ -346,6 +366,10 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         }
     } catch (const std::exception& e) {
         answer = std::string("501 ") + e.what();
+    }
+    if (client.AnswerDeferred) {
+        client.AnswerDeferred = false;
+        return;
     }
     SendAnswer(client, answer);
 }

@@ -189,6 +189,8 @@ class TFtpServer {
     void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);
     void OpenUploadFile(TFtpCtrlSocket& client);
     void ResetAfterDataClose(TFtpCtrlSocket& client);
+    // After a transfer's last reply: the close that a QUIT during it asked for.
+    void CloseIfQuitPending(TFtpCtrlSocket& client);
     void CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                           bool append);
     void CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,

@@ -103,7 +103,13 @@ void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TF
 
 void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
-    std::string mapped = MapVirtualPath(entries, client.HomeDir, NormalisePath(path));
+    const std::string normalised = NormalisePath(path);
+    std::string mapped = MapVirtualPath(entries, client.HomeDir, normalised);
+    // Sizes and times only of what the user may see: inside the tree and
+    // not behind a no-access entry.
+    if (!IsCovered(entries, normalised) || IsNoAccess(entries, DirectoryPart(mapped)) ||
+        IsNoAccess(entries, mapped + "\\"))
+        throw ftp::EFtpPathRefused("File not found");
     client.FileName = NamePart(mapped);
     client.SetDirectory(DirectoryPart(mapped));
 }

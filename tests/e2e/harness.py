@@ -10,9 +10,9 @@ import unittest
 class HostProcess:
     """A server process that prints "PORT n" once it listens."""
 
-    def __init__(self, argv, cwd=None):
+    def __init__(self, argv, cwd=None, preexec_fn=None):
         self.proc = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                     cwd=cwd, text=True)
+                                     cwd=cwd, text=True, preexec_fn=preexec_fn)
         self.port = None
         self.lines = []
         for line in self.proc.stdout:

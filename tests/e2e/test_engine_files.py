@@ -112,8 +112,13 @@ class FileCommandTest(EngineTestCase):
         os.utime(self.path("f.bin"), (1700000000, 1700000000))
         os.mkdir(self.path("dir"))
         ftp = self.connect(login=False)
-        self.assertEqual(ftp.sendcmd("MDTM " + root + "\\f.bin"), "213 20231114221320.000")
+        # Before login nothing can be probed.
+        with self.assertRaises(ftplib.error_perm) as hidden:
+            ftp.sendcmd("MDTM " + root + "\\f.bin")
+        self.assertEqual(str(hidden.exception),
+                         "550 '%s\\f.bin': no such file or directory." % root)
         ftp.login(self.user, self.password)
+        self.assertEqual(ftp.sendcmd("MDTM f.bin"), "213 20231114221320.000")
         self.assertEqual(ftp.sendcmd("SIZE f.bin"), "213 5")
         for cmd, reply in (("SIZE dir", "550 Command failed: File not found."),
                            ("MDTM", "501 Syntax error in MDTM parameter."),

@@ -298,3 +298,119 @@ class TransferTest(EngineTestCase):
         self.assertEqual(ftp.voidresp(), "226 File received complete")
         self.assertEqual(os.path.getsize(self.path("during.bin")), 2000)
         ftp.quit()
+
+
+class OneTransferAtATimeTest(EngineTestCase):
+    def test_second_transfer_command_is_refused_while_one_runs(self):
+        ftp = self.connect()
+        conn = ftp.transfercmd("STOR first.txt")
+        conn.sendall(b"AAAA")
+        for command in ("PASV", "STOR second.txt", "RETR first.txt", "LIST", "STOU", "APPE x"):
+            with self.subTest(command=command):
+                with self.assertRaises(ftplib.error_temp) as busy:
+                    ftp.sendcmd(command)
+                self.assertEqual(str(busy.exception), "425 Data connection already in use.")
+        conn.sendall(b"BBBB")
+        conn.close()
+        self.assertEqual(ftp.voidresp(), "226 File received complete")
+        with open(self.path("first.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"AAAABBBB")
+        self.assertFalse(os.path.exists(self.path("second.txt")))
+        ftp.quit()
+
+    def test_listing_without_a_data_address_answers_150_then_425(self):
+        raw = socket.create_connection(("127.0.0.1", self.port))
+        reader = raw.makefile("rb")
+        reader.readline()
+        raw.sendall(b"USER test\r\nPASS test\r\nLIST\r\n")
+        lines = [reader.readline().decode().strip() for _ in range(4)]
+        self.assertEqual(lines[2], "150 Opening data connection for directory list.")
+        self.assertEqual(lines[3], "425 Can't open data connection.")
+        raw.sendall(b"NOOP\r\n")
+        self.assertEqual(reader.readline().decode().strip(), "200 NOOP Command okay.")
+        raw.close()
+
+    def test_quit_during_an_upload_lets_it_finish_first(self):
+        ftp = self.connect()
+        conn = ftp.transfercmd("STOR whole.bin")
+        first, second = os.urandom(3000000), os.urandom(3000000)
+        conn.sendall(first)
+        ftp.putcmd("QUIT")
+        time.sleep(0.2)
+        conn.sendall(second)
+        conn.close()
+        self.assertEqual(ftp.getline(), "226 File received complete")
+        self.assertEqual(ftp.getline(), "221 Goodbye!")
+        self.assertEqual(ftp.file.read(), "")  # closed after the goodbye
+        ftp.close()
+        with open(self.path("whole.bin"), "rb") as f:
+            self.assertEqual(f.read(), first + second)
+
+    def test_nothing_after_quit_runs(self):
+        with open(self.path("keep.txt"), "w") as f:
+            f.write("k")
+        raw = socket.create_connection(("127.0.0.1", self.port))
+        reader = raw.makefile("rb")
+        reader.readline()
+        raw.sendall(b"USER test\r\nPASS test\r\nQUIT\r\nDELE keep.txt\r\n")
+        replies = reader.read().decode().split("\r\n")
+        self.assertEqual(replies[2], "221 Goodbye!")
+        self.assertEqual(replies[3:], [""])
+        self.assertTrue(os.path.exists(self.path("keep.txt")))
+        raw.close()
+
+    def test_ftplib_abort_with_urgent_data(self):
+        with open(self.path("big.bin"), "wb") as f:
+            f.truncate(256 * 1024 * 1024)
+        ftp = self.connect()
+        ftp.sock.settimeout(10)
+        conn = ftp.transfercmd("RETR big.bin")
+        conn.recv(65536)
+        # ftplib sends ABOR as urgent data; it must arrive whole. The aborted
+        # download's own reply comes first (ftplib only expects 2xx/426).
+        with self.assertRaises(ftplib.error_proto) as aborted:
+            ftp.abort()
+        self.assertEqual(str(aborted.exception), "501 Cannot RETR. ABORT requested by client")
+        self.assertEqual(ftp.getline(), "225 ABOR command successful.")
+        conn.close()
+        self.assertEqual(ftp.voidcmd("NOOP"), "200 NOOP Command okay.")
+        ftp.quit()
+
+
+class DescriptorShortageTest(EngineTestCase):
+    def setUp(self):
+        # Started by hand with few descriptors.
+        import resource
+        import tempfile
+        self.home = tempfile.mkdtemp(prefix="brevant-e2e-")
+
+        def few_descriptors():
+            resource.setrlimit(resource.RLIMIT_NOFILE, (40, 40))
+
+        from harness import HostProcess
+        self.host = HostProcess([os.environ["BREVANT_TEST_HOST"], "--home", self.home,
+                                 "--user", self.user, "--pass", self.password],
+                                preexec_fn=few_descriptors)
+        self.port = self.host.port
+
+    def test_running_out_of_descriptors_keeps_the_listener(self):
+        held = []
+        for _ in range(60):
+            try:
+                held.append(socket.create_connection(("127.0.0.1", self.port), timeout=2))
+            except OSError:
+                break
+        time.sleep(0.5)
+        for s in held:
+            s.close()
+        deadline = time.time() + 20
+        while True:
+            try:
+                ftp = self.connect()
+                break
+            except (OSError, EOFError, ftplib.Error):
+                if time.time() > deadline:
+                    raise
+                time.sleep(0.3)
+        self.assertEqual(ftp.voidcmd("NOOP"), "200 NOOP Command okay.")
+        ftp.quit()

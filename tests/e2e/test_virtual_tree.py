@@ -181,6 +181,7 @@ class OperationCheckTest(TreeTestCase):
         self.assertEqual(ftp.pwd(), pwd)
         ftp.cwd("pub")
         self.assertEqual(ftp.sendcmd("SIZE /music/song.mp3"), "213 2468")
+        self.assertTrue(ftp.sendcmd("MDTM /music/song.mp3").startswith("213 "))
         self.assertEqual(ftp.pwd(), "/pub/")
         ftp.quit()
 
@@ -238,3 +239,70 @@ class AccountingTest(TreeTestCase):
         self.assertTrue(self.server.wait_entry("File Downloaded OK"))
         self.assertTrue(self.server.wait_for(lambda e: self.totals()[0] == 3221225472))
         self.assertTrue(self.server.wait_entry("3 221 225 472 bytes)"))
+
+
+class HostileClientTest(TreeTestCase):
+    def start_with_reader(self):
+        self.start(reader=self.account(HomePath=self.ftp_home, VirtualDir=1,
+                                       Dir0=self.ftp_home + "/|D_______S__|",
+                                       Dir1=self.ftp_home + "/private/|" + FLAGS_A))
+
+    def test_refused_download_after_an_upload_leaves_the_upload_alone(self):
+        self.start()
+        ftp = self.login("bob")
+        ftp.storbinary("STOR pub/report.txt", io.BytesIO(b"the report"))
+        self.refused(ftp, "RETR private/secret.txt", "500 Cannot RETR.")
+        self.assertEqual(ftp.voidcmd("NOOP"), "200 NOOP Command okay.")
+        with open(self.path("ftp/pub/report.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"the report")
+        ftp.quit()
+
+    def test_no_access_folders_cannot_be_renamed_removed_or_probed(self):
+        users = {"bob": self.account(HomePath=self.ftp_home, VirtualDir=1,
+                                     Dir0=self.ftp_home + "/|DUAEMRY_S__|".replace("A", "_"),
+                                     Dir1=self.ftp_home + "/private/|" + FLAGS_A)}
+        self.write_users(users)
+        self.start_server()
+        ftp = self.login("bob")
+        self.refused(ftp, "RNFR private", "500 Cannot RNFR.")
+        self.refused(ftp, "RMD private", "500 Cannot remove directory.")
+        self.refused(ftp, "DELE private/secret.txt", "550 Permission denied.")
+        self.assertTrue(os.path.isdir(self.path("ftp/private")))
+        for target in ("private/secret.txt", "/C:" + self.path("outside.txt"),
+                       "../outside.txt", "/C:/etc/passwd"):
+            with self.subTest(target=target):
+                self.refused(ftp, "SIZE " + target, "550 Command failed: File not found.")
+                self.refused(ftp, "MDTM " + target, "550 ")
+        self.assertEqual(ftp.sendcmd("SIZE readme.txt"), "213 7")
+        self.assertTrue(ftp.sendcmd("MDTM readme.txt").startswith("213 "))
+        ftp.quit()
+
+    def test_refused_stou_leaves_no_file_and_failed_stor_keeps_the_directory(self):
+        self.start_with_reader()
+        ftp = self.login("reader")
+        before = sorted(os.listdir(self.ftp_home))
+        self.refused(ftp, "STOU", "501 Permission Denied")
+        self.assertEqual(sorted(os.listdir(self.ftp_home)), before)
+        ftp.quit()
+        bob = self.login("bob")
+        bob.cwd("music")
+        with self.assertRaises(ftplib.error_perm):
+            bob.sendcmd("STOR /pub/x.txt")  # no PORT or PASV given
+        self.assertEqual(bob.pwd(), "/music/")
+        bob.quit()
+
+    def test_names_that_would_break_users_ini_are_never_written(self):
+        self.start()
+        ftp = self.login("bob")
+        with open(self.path("users.ini"), "rb") as f:
+            before = f.read()
+        ftp.sendcmd("USER Password=x]zz")
+        with self.assertRaises(ftplib.error_perm):
+            ftp.sendcmd("PASS nope")
+        ftp.quit()
+        self.assertTrue(self.server.wait_entry("Disconnected"))
+        with open(self.path("users.ini"), "rb") as f:
+            after = f.read()
+        self.assertNotIn(b"x]zz", after)
+        sections = [l for l in after.decode().splitlines() if l.startswith("[")]
+        self.assertEqual(sections, [l for l in before.decode().splitlines() if l.startswith("[")])

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using common::EIniFileException;
@@ -151,6 +152,25 @@ TEST(IniFile, WriteIntoReadOnlyFolderRaisesAndKeepsTheOldFile) {
     });
     chmod(dir.Path().c_str(), 0755);
     EXPECT_EQ(rc, 0);
+    EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
+}
+
+TEST(IniFile, NamesAndValuesThatWouldBreakTheFileAreRefused) {
+    TempDir dir;
+    dir.Write("a.ini", kHandWritten);
+    TIniFile ini(dir.File("a.ini"));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"x]zz", "K", "v"},
+        {"A\r\n[B", "K", "v"},
+        {"A", "K=1", "v"},
+        {"A", "K", "v\nDir9=C:\\"},
+        {"A", "", "v"},
+        {"", "K", "v"},
+        {"A", std::string("K\0X", 3), "v"},
+    };
+    for (const auto& [section, key, value] : cases) {
+        EXPECT_THROW(ini.WriteString(section, key, value), EIniFileException) << section << key;
+    }
     EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
 }
 

@@ -175,7 +175,7 @@ TEST_F(LoginPolicyTest, WelcomeFileLinesPrecedeTheLoginReply) {
     EXPECT_EQ(Login(*q, "quiet", "secret"), "230 User quiet logged in.");
 }
 
-TEST_F(LoginPolicyTest, SecondLoginRenamesTheRowAndUncountsTheFirstName) {
+TEST_F(LoginPolicyTest, SecondLoginMovesTheRowAndItsCountToTheNewName) {
     AddAccount("alice");
     AddAccount("bob");
     accounts.WriteInteger("alice", "MaxUser", 1);
@@ -185,13 +185,18 @@ TEST_F(LoginPolicyTest, SecondLoginRenamesTheRowAndUncountsTheFirstName) {
     EXPECT_EQ(Login(*c, "bob", "secret"), "230 User bob logged in.");
     EXPECT_EQ(EntriesSince(before)[0], "[1] Change Username for: BOB");
     EXPECT_EQ(host->Users().Lines(), std::vector<std::string>{"1 - BOB - 127.0.0.1"});
-    EXPECT_EQ(host->AccountTally().Count("alice"), 1);
-    EXPECT_EQ(host->AccountTally().Count("bob"), 0);
+    // Counted under the new name now, so bob's limits see this session.
+    EXPECT_EQ(host->AccountTally().Count("alice"), 0);
+    EXPECT_EQ(host->AccountTally().Count("bob"), 1);
+    EXPECT_EQ(host->AddressTally().Count("bob-127.0.0.1"), 1);
+    accounts.WriteInteger("bob", "MaxUser", 1);
+    auto second = Connect();
+    EXPECT_EQ(Login(*second, "bob", "secret"), "530 Too Many Users Connected.");
 
     EXPECT_EQ(c->Command("QUIT"), "221 Goodbye!");
     EXPECT_TRUE(c->WaitClosed());
     Settle();
-    // Uncounted under the name it was counted under, so alice may log in again.
+    // Uncounted under the name it was counted under last.
     EXPECT_EQ(host->AccountTally().Count("alice"), 0);
     EXPECT_EQ(host->AddressTally().Count("alice-127.0.0.1"), 0);
     EXPECT_EQ(host->AccountTally().Count("bob"), 0);
