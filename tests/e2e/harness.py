@@ -10,9 +10,9 @@ import unittest
 class HostProcess:
     """A server process that prints "PORT n" once it listens."""
 
-    def __init__(self, argv, cwd=None, preexec_fn=None):
+    def __init__(self, argv, cwd=None, preexec_fn=None, env=None):
         self.proc = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                     cwd=cwd, text=True, preexec_fn=preexec_fn)
+                                     cwd=cwd, text=True, preexec_fn=preexec_fn, env=env)
         self.port = None
         self.lines = []
         for line in self.proc.stdout:
