@@ -72,15 +72,11 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
 
 void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
-    std::string path = ClientFilePath(client, params);
     DirectoryGuard restore(client);
-    const std::string shown = path;
-    bool allowed = true;
-    TFtpString checked = FtpString(path);
-    const std::string dirBefore = client.Directory();
-    if (OnValidateRmd) OnValidateRmd(*this, client, checked, allowed);
-    path = CheckedFilePath(client, params, path, dirBefore);
-    if (!allowed)
+    const TCheckedPath check = CheckWith(OnValidateRmd, client, params);
+    const std::string& shown = check.Shown;
+    const std::string& path = check.Path;
+    if (!check.Allowed)
         answer = "500 Cannot remove directory.";
     else if (params.empty())
         answer = "501 Syntax error in parameter.";

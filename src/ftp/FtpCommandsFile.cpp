@@ -10,74 +10,53 @@
 
 namespace ftp {
 
-namespace {
-
-// Runs the host's check of a file command and gives the path to act on;
-// the client's directory is restored when the command is done.
-struct CheckedPath {
-    std::string shown; // as first built, for the replies
-    std::string path;  // where the command acts
-    bool allowed = true;
-};
-
-} // namespace
-
-#define BREVANT_CHECK_WITH(event)                                                                  \
-    CheckedPath check;                                                                             \
-    check.path = ClientFilePath(client, params);                                                   \
-    DirectoryGuard guard(client);                                                                  \
-    check.shown = check.path;                                                                      \
-    {                                                                                              \
-        const std::string dirBefore = client.Directory();                                          \
-        TFtpString asked = FtpString(check.path);                                                  \
-        if (event) event(*this, client, asked, check.allowed);                                     \
-        check.path = CheckedFilePath(client, params, check.path, dirBefore);                       \
-    }
-
 void TFtpServer::CommandDELE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    BREVANT_CHECK_WITH(OnValidateDele)
-    if (!check.allowed)
+    DirectoryGuard guard(client);
+    const TCheckedPath check = CheckWith(OnValidateDele, client, params);
+    if (!check.Allowed)
         answer = "550 Permission denied.";
     else if (params.empty())
         answer = "501 Syntax error in parameter.";
-    else if (!common::FileExists(check.path))
-        answer = "550 '" + check.shown + "': no such file or directory.";
-    else if (common::DeleteFileAt(check.path))
-        answer = "250 File '" + check.shown + "' deleted.";
+    else if (!common::FileExists(check.Path))
+        answer = "550 '" + check.Shown + "': no such file or directory.";
+    else if (common::DeleteFileAt(check.Path))
+        answer = "250 File '" + check.Shown + "' deleted.";
     else
-        answer = "450 File '" + check.shown + "' can't be deleted.";
+        answer = "450 File '" + check.Shown + "' can't be deleted.";
 }
 
 void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    BREVANT_CHECK_WITH(OnValidateRnFr)
-    if (!check.allowed) {
+    DirectoryGuard guard(client);
+    const TCheckedPath check = CheckWith(OnValidateRnFr, client, params);
+    if (!check.Allowed) {
         answer = "500 Cannot RNFR.";
     } else if (params.empty()) {
         answer = "501 Syntax error is parameter.";
-    } else if (common::AnyEntryExists(check.path)) {
-        client.FromFileName = check.path;
+    } else if (common::AnyEntryExists(check.Path)) {
+        client.FromFileName = check.Path;
         answer = "350 File exists, ready for destination name.";
     } else {
-        answer = "550 '" + check.shown + "': no such file or directory.";
+        answer = "550 '" + check.Shown + "': no such file or directory.";
     }
 }
 
 void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    BREVANT_CHECK_WITH(OnValidateRnTo)
+    DirectoryGuard guard(client);
+    const TCheckedPath check = CheckWith(OnValidateRnTo, client, params);
     const std::string& from = client.FromFileName;
-    if (!check.allowed) {
+    if (!check.Allowed) {
         answer = "500 Cannot RNTO.";
     } else if (params.empty()) {
         answer = "501 Syntax error in parameter.";
     } else if (!from.empty() && (common::FileExists(from) || common::DirectoryExists(from))) {
         const bool isFile = common::FileExists(from);
-        if (isFile ? common::FileExists(check.path) : common::DirectoryExists(check.path)) {
-            answer = "553 '" + check.path + "': file already exists.";
+        if (isFile ? common::FileExists(check.Path) : common::DirectoryExists(check.Path)) {
+            answer = "553 '" + check.Path + "': file already exists.";
         } else {
-            client.ToFileName = check.path;
+            client.ToFileName = check.Path;
             if (common::RenameEntry(from, client.ToFileName))
                 answer = "250 File '" + from + "' renamed to '" + client.ToFileName + "'.";
             else
@@ -90,23 +69,18 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    std::string path = ClientFilePath(client, params);
     DirectoryGuard guard(client);
-    const std::string dirBefore = client.Directory();
-    TFtpString asked = FtpString(path);
-    try {
-        if (OnCommandSize) OnCommandSize(*this, client, asked);
-    } catch (const EFtpPathRefused&) {
+    const std::optional<std::string> path = PathAfterHook(client, params);
+    if (!path) {
         answer = "550 Command failed: File not found.";
         return;
     }
-    path = CheckedFilePath(client, params, path, dirBefore);
     if (params.empty()) {
         answer = "501 Syntax error in parameter.";
         return;
     }
     try {
-        int64_t size = common::FileSizeOf(path);
+        int64_t size = common::FileSizeOf(*path);
         if (size < 0)
             answer = "550 Command failed: File not found.";
         else
@@ -118,12 +92,11 @@ void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandMDTM(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    std::string path = ClientFilePath(client, params);
+    const std::string shown = ClientFilePath(client, params);
     if (params.empty()) {
         answer = "501 Syntax error in MDTM parameter.";
         return;
     }
-    const std::string shown = path;
     const std::string missing = "550 '" + shown + "': no such file or directory.";
     // Before login nothing is visible, so the file system cannot be probed.
     // After it, the host's path hook maps and checks the path as for SIZE.
@@ -132,17 +105,13 @@ void TFtpServer::CommandMDTM(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         return;
     }
     DirectoryGuard guard(client);
-    const std::string dirBefore = client.Directory();
-    TFtpString asked = FtpString(path);
-    try {
-        if (OnCommandSize) OnCommandSize(*this, client, asked);
-    } catch (const EFtpPathRefused&) {
+    const std::optional<std::string> checked = PathAfterHook(client, params);
+    if (!checked) {
         answer = missing;
         return;
     }
-    path = CheckedFilePath(client, params, path, dirBefore);
     time_t mtime = 0;
-    if (!common::FileExists(path) || !common::FileTimeOf(path, mtime)) {
+    if (!common::FileExists(*checked) || !common::FileTimeOf(*checked, mtime)) {
         answer = missing;
         return;
     }

@@ -273,18 +273,13 @@ void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
     try {
         client.FileName = SlashToBackslash(params);
-        std::string path = ClientFilePath(client, client.FileName);
         DirectoryGuard restore(client);
-        const std::string dirBefore = client.Directory();
-        bool allowed = true;
-        TFtpString checked = FtpString(path);
-        if (OnValidateGet) OnValidateGet(*this, client, checked, allowed);
-        path = CheckedFilePath(client, params, path, dirBefore);
-        if (!allowed) {
+        const TCheckedPath check = CheckWith(OnValidateGet, client, params);
+        if (!check.Allowed) {
             answer = "500 Cannot RETR.";
             return;
         }
-        client.FilePath = path;
+        client.FilePath = check.Path;
         answer = "150 Opening data connection for " + params + ".";
         client.TransferPending = true;
         bool delayed = false;
@@ -425,17 +420,13 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
     client.FileName = SlashToBackslash(params);
     client.SetAbortingTransfer(false);
     client.TransferError = "Transfer Ok";
-    std::string path = ClientFilePath(client, client.FileName);
     DirectoryGuard restore(client);
-    const std::string dirBefore = client.Directory();
-    bool allowed = true;
-    TFtpString checked = FtpString(path);
-    if (OnValidatePut) OnValidatePut(*this, client, checked, allowed);
-    path = CheckedFilePath(client, params, path, dirBefore);
-    if (!allowed) {
+    const TCheckedPath check = CheckWith(OnValidatePut, client, params);
+    if (!check.Allowed) {
         answer = append ? "500 Cannot APPE." : "501 Permission Denied";
         return;
     }
+    const std::string& path = check.Path;
     client.FilePath = path;
     try {
         StartUpload(client);

@@ -392,4 +392,29 @@ std::string TFtpServer::CheckedFilePath(TFtpCtrlSocket& client, const std::strin
     return ClientFilePath(client, LastComponent(SlashToBackslash(name)));
 }
 
+TFtpServer::TCheckedPath TFtpServer::CheckWith(const TFtpSrvValidateEvent& event,
+                                               TFtpCtrlSocket& client, const std::string& params) {
+    TCheckedPath check;
+    check.Path = ClientFilePath(client, params);
+    check.Shown = check.Path;
+    const std::string dirBefore = client.Directory();
+    TFtpString asked = FtpString(check.Path);
+    if (event) event(*this, client, asked, check.Allowed);
+    check.Path = CheckedFilePath(client, params, check.Path, dirBefore);
+    return check;
+}
+
+std::optional<std::string> TFtpServer::PathAfterHook(TFtpCtrlSocket& client,
+                                                     const std::string& params) {
+    const std::string built = ClientFilePath(client, params);
+    const std::string dirBefore = client.Directory();
+    TFtpString asked = FtpString(built);
+    try {
+        if (OnCommandSize) OnCommandSize(*this, client, asked);
+    } catch (const EFtpPathRefused&) {
+        return std::nullopt;
+    }
+    return CheckedFilePath(client, params, built, dirBefore);
+}
+
 } // namespace ftp

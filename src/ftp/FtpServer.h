@@ -10,6 +10,7 @@
 #include "net/WSocket.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,17 @@ class TFtpServer {
     // there; otherwise the path as built before the check.
     std::string CheckedFilePath(TFtpCtrlSocket& client, const std::string& name,
                                 const std::string& built, const std::string& dirBefore);
+    struct TCheckedPath {
+        std::string Shown; // as first built, for the replies
+        std::string Path;  // where the command acts
+        bool Allowed = true;
+    };
+    // Builds the path of a command's argument and lets the host's check
+    // decide. The caller restores the directory the check may have moved.
+    TCheckedPath CheckWith(const TFtpSrvValidateEvent& event, TFtpCtrlSocket& client,
+                           const std::string& params);
+    // The SIZE/MDTM path hook: where to act, or nothing when the host refused.
+    std::optional<std::string> PathAfterHook(TFtpCtrlSocket& client, const std::string& params);
 
     // ---- commands ----
     void CommandUSER(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
