@@ -22,13 +22,14 @@ int64_t StoreTotal(const TAccountStore& accounts, const std::string& userName, T
 
 void AddTransferredBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TTotalKind kind,
                          int64_t bytes) {
-    if (bytes <= 0) return;
+    if (bytes < 0) bytes = 0;
     auto index = ctx.Users.IndexOf(TSessionHandle{&client, client.ID});
     const bool download = kind == tkDownload;
     (download ? client.SessionDownloadBytes : client.SessionUploadBytes) += bytes;
     // The account the session logged in as, never a name a later USER gave.
     const std::string& account = index ? ctx.Users.At(*index).CountedName : client.UserName;
-    const int64_t total = ctx.Accounts.AddToTotal(account, kind, bytes);
+    // Written at once, even for a transfer of no bytes (the key then exists).
+    const int64_t total = StoreTotal(ctx.Accounts, account, kind, bytes);
     (download ? client.TotalDownload : client.TotalUpload) = total;
     if (index) {
         TConnectedUser& row = ctx.Users.At(*index);

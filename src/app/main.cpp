@@ -4,6 +4,7 @@
 #include "app/InstanceLock.h"
 #include "app/SignalWatch.h"
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@ bool DisplayAvailable() {
 int main(int argc, char* argv[]) {
     // A client that vanishes must not end the process in the middle of a send.
     std::signal(SIGPIPE, SIG_IGN);
+    // Speeds in the log use the operator's separators.
+    std::setlocale(LC_NUMERIC, "");
     app::BlockShutdownSignals();
 
     const app::TCommandLine cl = app::ParseCommandLine(argc, argv);

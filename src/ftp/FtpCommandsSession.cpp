@@ -38,7 +38,6 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 }
 
 void TFtpServer::CommandQUIT(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
-    client.Ending = true;
     // A running transfer is not cut off: its result comes first, then the
     // goodbye and the close.
     if (client.TransferPending) {

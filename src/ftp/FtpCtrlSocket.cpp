@@ -69,7 +69,7 @@ void TFtpCtrlSocket::ReleaseDataStream() {
 void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
     if (rcvSize_ <= 1) return;
     if (Ending) {
-        // Read and drop what follows QUIT, so the close stays orderly.
+        // Read and drop what follows the refused line, so the close stays orderly.
         char discard[1024];
         while (Receive(discard, sizeof discard) > 0) {
         }
@@ -107,7 +107,7 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
             RcvCnt = 0;
         }
         if (OnCommand) OnCommand(*this, line.data(), static_cast<int>(line.size()));
-        // Nothing more runs once the client said QUIT or the connection closed.
+        // Nothing more runs once the connection closed or the line was refused.
         if (State() != net::wsConnected || Ending) {
             RcvCnt = 0;
             return;

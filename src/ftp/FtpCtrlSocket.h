@@ -106,7 +106,7 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     uint8_t TransferCommand = 0;
     // The active data connection could not be established.
     bool DataConnectFailed = false;
-    // QUIT (or an over-long line) was handled: no further command runs.
+    // An over-long line was refused: what follows is read and dropped.
     bool Ending = false;
     // QUIT arrived during a transfer: its reply and the close follow the
     // transfer's own last reply.

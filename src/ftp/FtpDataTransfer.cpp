@@ -370,8 +370,9 @@ void TFtpServer::ResetAfterDataClose(TFtpCtrlSocket& client) {
 void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
     ResetAfterDataClose(client);
-    if (client.DataConnectFailed) {
-        client.DataConnectFailed = false;
+    const bool connectFailed = client.DataConnectFailed;
+    client.DataConnectFailed = false;
+    if (connectFailed) {
         SendAnswer(client, "425 Can't open data connection.");
     } else if (client.AbortingTransfer()) {
         SendAnswer(client, "501 Cannot RETR. " + client.TransferError);
@@ -380,7 +381,11 @@ void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
     } else {
         SendAnswer(client, "226 Transfer complete.");
     }
-    if (OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
+    // The host hears of a connection that could not be made as a failure.
+    if (OnRetrSessionClosed)
+        OnRetrSessionClosed(*this, client, data,
+                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
+                                                    : error);
     CloseIfQuitPending(client);
 }
 
@@ -547,12 +552,17 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
         }
     }
     ResetAfterDataClose(client);
-    if (OnStorSessionClosed) OnStorSessionClosed(*this, client, data, error);
+    const bool connectFailed = client.DataConnectFailed;
+    client.DataConnectFailed = false;
+    // The host hears of a connection that could not be made as a failure.
+    if (OnStorSessionClosed)
+        OnStorSessionClosed(*this, client, data,
+                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
+                                                    : error);
     // The reply belongs to the command that started this upload, whatever
     // the client sent since.
     const uint8_t command = client.TransferCommand;
-    if (client.DataConnectFailed) {
-        client.DataConnectFailed = false;
+    if (connectFailed) {
         SendAnswer(client, "425 Can't open data connection.");
     } else if (client.AbortingTransfer()) {
         SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");

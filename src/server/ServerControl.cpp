@@ -10,10 +10,18 @@
 namespace server {
 
 void THost::StartServer() {
+    // Start from what is in force: a bad value stops the read there, and what
+    // was read before it still applies.
     TServerStartSettings start;
+    start.Switches = log_.Switches();
+    start.Port = server_->Port;
+    start.MaxClients = server_->MaxClients;
+    start.Banner = server_->Banner;
     try {
         settings_.ReadServerStart(start);
     } catch (const EConvertError& e) {
+        log_.SetSwitches(start.Switches);
+        server_->Port = start.Port;
         Report(e.what());
         return;
     }

@@ -51,23 +51,24 @@ std::string FormatByteCount(int64_t value) {
 }
 
 std::string FormatSpeed(double kilobytesPerSecond, int digits) {
-    double rounded = RoundSignificant(kilobytesPerSecond, digits);
-    char raw[64];
-    std::snprintf(raw, sizeof raw, "%.2f", rounded);
-    std::string text = raw;
+    // Whole and hundredths computed here, so the locale only supplies the
+    // separators and never the digits' layout.
+    const long long cents = std::llround(RoundSignificant(kilobytesPerSecond, digits) * 100.0);
+    const long long whole = (cents < 0 ? -cents : cents) / 100;
+    const int fraction = static_cast<int>((cents < 0 ? -cents : cents) % 100);
     const lconv* conv = std::localeconv();
-    std::string separator = conv && conv->thousands_sep ? conv->thousands_sep : "";
-    std::string point = conv && conv->decimal_point ? conv->decimal_point : ".";
-    size_t dot = text.find('.');
-    std::string whole = text.substr(0, dot), fraction = text.substr(dot + 1);
+    const std::string separator = conv && conv->thousands_sep ? conv->thousands_sep : "";
+    const std::string point =
+        conv && conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".";
+    const std::string digitsText = std::to_string(whole);
     std::string grouped;
-    int count = 0;
-    for (size_t i = whole.size(); i-- > 0;) {
-        if (count > 0 && count % 3 == 0 && whole[i] != '-') grouped.insert(0, separator);
-        grouped.insert(grouped.begin(), whole[i]);
-        ++count;
+    for (size_t i = 0; i < digitsText.size(); ++i) {
+        if (i > 0 && (digitsText.size() - i) % 3 == 0) grouped += separator;
+        grouped += digitsText[i];
     }
-    return grouped + point + fraction;
+    char hundredths[4];
+    std::snprintf(hundredths, sizeof hundredths, "%02d", fraction);
+    return (cents < 0 ? "-" : "") + grouped + point + hundredths;
 }
 
 TTransferAccounting::TTransferAccounting(TActivityLog& log, const TLanguage& language,

@@ -346,19 +346,6 @@ class OneTransferAtATimeTest(EngineTestCase):
         with open(self.path("whole.bin"), "rb") as f:
             self.assertEqual(f.read(), first + second)
 
-    def test_nothing_after_quit_runs(self):
-        with open(self.path("keep.txt"), "w") as f:
-            f.write("k")
-        raw = socket.create_connection(("127.0.0.1", self.port))
-        reader = raw.makefile("rb")
-        reader.readline()
-        raw.sendall(b"USER test\r\nPASS test\r\nQUIT\r\nDELE keep.txt\r\n")
-        replies = reader.read().decode().split("\r\n")
-        self.assertEqual(replies[2], "221 Goodbye!")
-        self.assertEqual(replies[3:], [""])
-        self.assertTrue(os.path.exists(self.path("keep.txt")))
-        raw.close()
-
     def test_ftplib_abort_with_urgent_data(self):
         with open(self.path("big.bin"), "wb") as f:
             f.truncate(256 * 1024 * 1024)

@@ -230,6 +230,21 @@ class AccountingTest(TreeTestCase):
         # The disconnections add nothing that was already counted.
         self.assertEqual(self.totals(), (download_total, 5000))
 
+    def test_data_connection_that_cannot_be_made_is_logged_as_failed(self):
+        import socket
+        self.start()
+        probe = socket.socket()
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+        probe.close()
+        ftp = self.login("bob")
+        ftp.sendcmd("PORT 127,0,0,1,%d,%d" % (port // 256, port % 256))
+        self.assertTrue(ftp.sendcmd("RETR readme.txt").startswith("150 "))
+        self.assertEqual(ftp.getline(), "425 Can't open data connection.")
+        self.assertTrue(self.server.wait_entry("Download Fail of"))
+        self.assertFalse(any("File Downloaded OK" in e for e in self.server.entries()))
+        ftp.quit()
+
     def test_three_gib_download_is_counted_exactly(self):
         with open(self.path("ftp/big.bin"), "wb") as f:
             f.truncate(3 * 1024 * 1024 * 1024)

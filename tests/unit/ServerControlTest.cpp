@@ -70,13 +70,17 @@ TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerSto
 }
 
 TEST_F(ServerControlTest, UnreadableClientLimitIsReportedAndNothingStarts) {
-    dir.Write("config.ini", "[Setup]\nPort=0\nMaxUser=many\n");
+    dir.Write("config.ini", "[Setup]\nPort=2199\nLog=1\nAddDate=1\nMaxUser=many\n");
     host = std::make_unique<server::THost>(dir.Path(), log, language);
     host->OnReport = [this](const std::string& m) { reports.push_back(m); };
     host->StartServer();
     EXPECT_FALSE(host->Listening());
     EXPECT_EQ(reports, std::vector<std::string>{"'many' is not a valid integer value"});
     EXPECT_TRUE(Entries().empty());
+    // What was read before the bad value applies; nothing after it does.
+    EXPECT_TRUE(log.Switches().Log);
+    EXPECT_TRUE(log.Switches().AddDate);
+    EXPECT_EQ(host->Server().Port, "2199");
 }
 
 TEST_F(ServerControlTest, BannerComesFromTheServersWelcomeFile) {
