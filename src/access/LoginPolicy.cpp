@@ -6,6 +6,7 @@
 #include "access/PasswordDigest.h"
 #include "access/SessionLog.h"
 #include "common/FileSystem.h"
+#include "common/NativePath.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,11 +36,6 @@ void RefuseAndClose(ftp::TFtpCtrlSocket& client, const std::string& line) {
 // A limit refuses once the count has reached it; 0 (or less) is no limit.
 bool LimitReached(int32_t limit, int count) {
     return limit > 0 && count >= limit;
-}
-
-std::string LocalForm(const std::string& native) {
-    const std::string local = common::LocalPathOf(native);
-    return local.empty() ? native : local;
 }
 
 void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::string& userName,
@@ -125,10 +121,11 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
         Register(ctx, client, userName, accountCount, addressCount);
 
         client.HomeDir = home.back() == '\\' ? home : home + "\\";
-        AddSessionEntry(ctx, client,
-                        server::FormatText(ctx.Language.Text(sRepNow),
-                                           {ctx.Log.Markup().User(userName),
-                                            ctx.Log.Markup().File(LocalForm(client.HomeDir))}));
+        AddSessionEntry(
+            ctx, client,
+            server::FormatText(ctx.Language.Text(sRepNow),
+                               {ctx.Log.Markup().User(userName),
+                                ctx.Log.Markup().File(common::LocalFormOf(client.HomeDir))}));
         if (ctx.ClientCountChanged) ctx.ClientCountChanged();
         authenticated = true;
         client.SetDirectory(client.HomeDir);

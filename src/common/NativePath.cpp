@@ -38,4 +38,8 @@ std::optional<std::string> NativeToLocal(const std::string& path) {
     return WithSeparator(path, '\\', '/');
 }
 
+std::string LocalFormOf(const std::string& native) {
+    return NativeToLocal(native).value_or(native);
+}
+
 } // namespace common

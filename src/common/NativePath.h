@@ -25,4 +25,8 @@ std::string LocalToNative(const std::string& path);
 // is taken from the root of C:; a relative path only has its separators turned.
 std::optional<std::string> NativeToLocal(const std::string& path);
 
+// A native path as the operator reads it: the local form where there is one,
+// else the text unchanged.
+std::string LocalFormOf(const std::string& native);
+
 } // namespace common

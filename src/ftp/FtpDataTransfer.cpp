@@ -25,6 +25,13 @@ constexpr int kChunkSize = 1024 * 1024;
 
 const char kTransferBusy[] = "425 Data connection already in use.";
 
+// The session's chunk buffer, made on its first transfer.
+char* ChunkBuffer(TFtpCtrlSocket& client) {
+    if (client.DataBuf.size() != static_cast<size_t>(kChunkSize))
+        client.DataBuf.assign(kChunkSize, '\0');
+    return client.DataBuf.data();
+}
+
 bool IsUploadCommand(uint8_t code) {
     return code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU;
 }
@@ -316,11 +323,10 @@ void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
 }
 
 void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
-    if (client.DataBuf.size() != static_cast<size_t>(kChunkSize))
-        client.DataBuf.assign(kChunkSize, '\0');
+    char* const chunk = ChunkBuffer(client);
     int64_t n = 0;
     if (client.DataStream) {
-        n = client.DataStream->Read(client.DataBuf.data(), kChunkSize);
+        n = client.DataStream->Read(chunk, kChunkSize);
         if (n < 0) {
             FailTransfer(client, std::string("Read error: ") + std::strerror(errno));
             return;
@@ -328,7 +334,7 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
     }
     if (n > 0) {
         client.ByteCount += n;
-        client.DataSocket->Send(client.DataBuf.data(), static_cast<int>(n));
+        client.DataSocket->Send(chunk, static_cast<int>(n));
     } else if (!client.EndOfFileSeen) {
         client.EndOfFileSeen = true;
         PostCloseData(client);
@@ -518,22 +524,20 @@ void TFtpServer::OpenUploadFile(TFtpCtrlSocket& client) {
 
 void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
-    if (client.DataBuf.size() != static_cast<size_t>(kChunkSize))
-        client.DataBuf.assign(kChunkSize, '\0');
+    char* const chunk = ChunkBuffer(client);
     // Take what is pending, up to one chunk, so each block is written with
     // one call however the bytes arrived.
     int n = 0;
     while (n < kChunkSize) {
-        int got = data.Receive(client.DataBuf.data() + n, kChunkSize - n);
+        int got = data.Receive(chunk + n, kChunkSize - n);
         if (got <= 0) break;
         n += got;
     }
     if (n <= 0 || client.AbortingTransfer()) return;
     try {
-        if (OnStorDataAvailable)
-            OnStorDataAvailable(*this, client, data, client.DataBuf.data(), n, error);
+        if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, chunk, n, error);
         OpenUploadFile(client);
-        if (client.DataStream && client.DataStream->Write(client.DataBuf.data(), n) != n)
+        if (client.DataStream && client.DataStream->Write(chunk, n) != n)
             throw FtpServerException(std::string("Write error: ") + std::strerror(errno));
     } catch (const std::exception& e) {
         FailTransfer(client, e.what());

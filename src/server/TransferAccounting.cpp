@@ -14,8 +14,6 @@ namespace server {
 
 namespace {
 
-constexpr int32_t kHostListing = 99;
-
 // Size of the transferred file as found now; 0 when nothing matches.
 int64_t FileSizeNow(const std::string& filePath) {
     if (filePath.empty()) return 0;
@@ -80,7 +78,7 @@ std::string TTransferAccounting::User(const ftp::TFtpCtrlSocket& client) const {
 }
 
 std::string TTransferAccounting::File(const ftp::TFtpCtrlSocket& client) const {
-    return log_.Markup().File(common::NativeToLocal(client.FilePath).value_or(client.FilePath));
+    return log_.Markup().File(common::LocalFormOf(client.FilePath));
 }
 
 void TTransferAccounting::LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message) {
@@ -131,11 +129,14 @@ void TTransferAccounting::Count(ftp::TFtpCtrlSocket& client, access_control::TTo
     }
 }
 
+void TTransferAccounting::ReleaseHostListing(ftp::TFtpCtrlSocket& client) {
+    if (client.UserData != kHostListing) return;
+    client.ReleaseDataStream();
+    client.UserData = 0;
+}
+
 void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error) {
-    if (client.UserData == kHostListing) {
-        client.ReleaseDataStream();
-        client.UserData = 0;
-    }
+    ReleaseHostListing(client);
     if (!client.DownloadActive) return;
     const bool failed = error != 0 || client.AbortingTransfer();
     const int64_t now = tick_();
@@ -170,10 +171,7 @@ void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
 
 void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TWSocket& data,
                                             uint16_t error) {
-    if (client.UserData == kHostListing) {
-        client.ReleaseDataStream();
-        client.UserData = 0;
-    }
+    ReleaseHostListing(client);
     if (!client.UploadActive) return;
     const bool failed = error != 0 || client.AbortingTransfer();
     const int64_t now = tick_();

@@ -16,6 +16,10 @@
 
 namespace server {
 
+// UserData of a session whose DataStream is a listing the host built; the
+// end of its data connection lets it go.
+constexpr int32_t kHostListing = 99;
+
 // "### ### ### ###": groups of three digits, every blank of the pattern kept.
 std::string FormatByteCount(int64_t value);
 // Kilobytes per second rounded to `digits` significant digits, with two
@@ -46,6 +50,8 @@ class TTransferAccounting {
 
   private:
     void LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message);
+    // Frees a listing stream the host built, at the end of any data connection.
+    void ReleaseHostListing(ftp::TFtpCtrlSocket& client);
     std::string User(const ftp::TFtpCtrlSocket& client) const;
     std::string File(const ftp::TFtpCtrlSocket& client) const;
     void Count(ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind, int64_t bytes);

@@ -12,9 +12,7 @@ namespace server {
 
 using namespace access_control;
 
-namespace {
-constexpr int32_t kHostListing = 99;
-}
+namespace {}
 
 TTreeHandlers::TTreeHandlers(TActivityLog& log, const TLanguage& language,
                              const TAccountStore& store, TTransferAccounting::TTickFunction tick)
@@ -26,7 +24,7 @@ std::string TTreeHandlers::User(const ftp::TFtpCtrlSocket& client) const {
 
 std::string TTreeHandlers::File(const std::string& nativePath) const {
     // The operator reads local paths.
-    return log_.Markup().File(common::NativeToLocal(nativePath).value_or(nativePath));
+    return log_.Markup().File(common::LocalFormOf(nativePath));
 }
 
 void TTreeHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
