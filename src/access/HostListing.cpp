@@ -1,6 +1,7 @@
 #include "access/HostListing.h"
 
 #include "common/FileSystem.h"
+#include "common/TextUtil.h"
 #include "ftp/FtpListing.h"
 
 namespace access_control {
@@ -9,14 +10,17 @@ namespace {
 
 const char kLinkLinePrefix[] = "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 ";
 
-// An item named inside a no-access entry of the listed folder stays hidden.
+// An item is hidden when it is itself a no-access entry or lies below one,
+// compared as whole paths (a folder "ro" is not hidden by "rocket").
 bool HiddenByNoAccess(const TAccessEntries& entries, const std::string& name,
                       const std::string& listingDir) {
-    for (const auto& entry : entries) {
-        if (entry.HasRight(rights::NoAccess) && ContainsText(name, entry.Path()) &&
-            ContainsText(listingDir, entry.Path()))
+    if (name == "." || name == "..") return false;
+    std::string item = listingDir;
+    if (item.empty() || item.back() != '\\') item += '\\';
+    item += name + "\\";
+    for (const auto& entry : entries)
+        if (entry.HasRight(rights::NoAccess) && common::StartsWithText(item, EntryPath(entry)))
             return true;
-    }
     return false;
 }
 

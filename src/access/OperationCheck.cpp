@@ -5,15 +5,19 @@ namespace access_control {
 TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
                                const std::string& path, char right, bool makeDirectory) {
     TOperationCheck check;
-    const std::string normalised = NormalisePath(path);
+    std::string normalised = NormalisePath(path);
+    // "RMD dir/" names dir itself: it is checked in the folder that holds it.
+    if (normalised.size() > 3 && normalised.back() == '\\') normalised.pop_back();
     if (makeDirectory) {
         check.MappedPath = MapVirtualPath(entries, home, DirectoryPart(normalised));
         check.Place = check.MappedPath;
         check.FileName = NamePart(normalised);
+        check.Target = check.Place + check.FileName;
     } else {
         check.MappedPath = MapVirtualPath(entries, home, normalised);
         check.Place = DirectoryPart(check.MappedPath);
         check.FileName = NamePart(check.MappedPath);
+        check.Target = check.MappedPath;
     }
     // A no-access folder is closed to the operation, and so is the item
     // itself when it is one (renaming or removing it would open it).

@@ -17,6 +17,9 @@ struct TOperationCheck {
     std::string MappedPath; // P: the real path
     std::string Place;      // D: the real folder that holds it
     std::string FileName;   // the last component of P
+    // Where the operation acts: P, or for a new directory D + the new name.
+    // The engine acts on exactly this path.
+    std::string Target;
 };
 
 // `right` is the letter of the operation's right. For a new directory the

@@ -14,6 +14,9 @@ namespace common {
 
 std::string LocalPathOf(const std::string& native) {
     if (native.size() < 2 || native[1] != ':') return {};
+    // SECURITY: the system would stop at a NUL and act on a shorter path
+    // than the one that was checked.
+    if (native.find('\0') != std::string::npos) return {};
     return NativeToLocal(native).value_or(std::string());
 }
 

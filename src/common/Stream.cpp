@@ -36,7 +36,7 @@ int64_t TMemoryStream::Seek(int64_t position) {
 
 TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
     std::string local = LocalPathOf(nativePath);
-    if (local.empty()) throw std::runtime_error("Cannot open file \"" + nativePath + "\"");
+    if (local.empty()) throw std::runtime_error("No such file or directory");
     int flags = O_CLOEXEC;
     switch (mode) {
     case fmOpenRead:
@@ -49,18 +49,17 @@ TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
         flags |= O_WRONLY | O_CREAT;
         break;
     case fmAppend:
-        flags |= O_WRONLY | O_CREAT;
+        flags |= O_WRONLY | O_CREAT | O_APPEND;
+        append_ = true;
         break;
     }
     fd_ = ::open(local.c_str(), flags, 0644);
-    if (fd_ < 0)
-        throw std::runtime_error("Cannot open file \"" + nativePath + "\". " +
-                                 std::strerror(errno));
+    if (fd_ < 0) throw std::runtime_error(std::strerror(errno));
     struct stat st {};
     if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd_);
         fd_ = -1;
-        throw std::runtime_error("Cannot open file \"" + nativePath + "\". Is a directory");
+        throw std::runtime_error(std::strerror(EISDIR));
     }
     if (mode == fmAppend) pos_ = ::lseek(fd_, 0, SEEK_END);
 }
@@ -82,7 +81,10 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
     const char* p = static_cast<const char*>(buffer);
     int64_t done = 0;
     while (done < count) {
-        ssize_t n = ::pwrite(fd_, p + done, static_cast<size_t>(count - done), pos_);
+        // Appending writes go to the file's end as it is at that moment,
+        // whoever else appends meanwhile.
+        ssize_t n = append_ ? ::write(fd_, p + done, static_cast<size_t>(count - done))
+                            : ::pwrite(fd_, p + done, static_cast<size_t>(count - done), pos_);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return done > 0 ? done : -1;
         done += n;
@@ -94,6 +96,22 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
 int64_t TFileStream::Seek(int64_t position) {
     pos_ = position < 0 ? 0 : position;
     return pos_;
+}
+
+bool TFileStream::TryLockForWriting() {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // the whole file, however it grows
+    if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) return true;
+    // Only a writer holding the lock refuses; a file system without locks
+    // does not stop the upload.
+    return errno != EAGAIN && errno != EACCES;
+}
+
+bool TFileStream::Truncate(int64_t size) {
+    return ::ftruncate(fd_, size) == 0;
 }
 
 int64_t TFileStream::Size() const {

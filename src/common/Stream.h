@@ -42,9 +42,10 @@ class TFileStream : public TStream {
         fmOpenRead,  // existing file, read only
         fmCreate,    // created or truncated, write
         fmOpenWrite, // existing or new file, write, not truncated
-        fmAppend     // existing or new file, write at its end
+        fmAppend     // existing or new file, every write at its end (O_APPEND)
     };
-    // Raises std::runtime_error with the system's reason when it cannot open.
+    // Raises std::runtime_error with the system's reason (never the path,
+    // which may be one the client must not see) when it cannot open.
     TFileStream(const std::string& nativePath, Mode mode);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
@@ -56,12 +57,17 @@ class TFileStream : public TStream {
     int64_t Position() const override { return pos_; }
     int64_t Size() const override;
     int Handle() const { return fd_; }
+    // Takes the write lock of the whole file (an open-file-description lock,
+    // released when the stream closes). False when another writer holds it.
+    bool TryLockForWriting();
+    bool Truncate(int64_t size);
     // Advances the position after bytes were sent straight from the handle.
     void Skip(int64_t count) { pos_ += count; }
 
   private:
     int fd_ = -1;
     int64_t pos_ = 0;
+    bool append_ = false;
 };
 
 } // namespace common

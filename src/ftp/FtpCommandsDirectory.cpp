@@ -48,20 +48,16 @@ void TFtpServer::CommandXPWD(TFtpCtrlSocket& client, TFtpString& keyword, TFtpSt
 void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
     try {
-        std::string path = ClientFilePath(client, params);
         DirectoryGuard restore(client);
-        const std::string shown = path;
-        bool allowed = true;
-        const std::string dirBefore = client.Directory();
-        if (OnMakeDirectory) OnMakeDirectory(*this, client, FtpString(path), allowed);
-        path = CheckedFilePath(client, params, path, dirBefore);
-        if (!allowed)
+        const TCheckedPath check = CheckWith(OnMakeDirectory, client, params);
+        const std::string& shown = check.Shown;
+        if (!check.Allowed)
             answer = "550 '" + shown + "': can't create directory.";
         else if (params.empty())
             answer = "501 Syntax error in parameter.";
-        else if (common::FileExists(path))
+        else if (common::FileExists(check.Path))
             answer = "550 '" + shown + "': file or directory already exists.";
-        else if (!common::CreateDir(path))
+        else if (!common::CreateDir(check.Path))
             answer = "550 '" + shown + "': can't create directory.";
         else
             answer = "257 '" + shown + "': directory created.";

@@ -28,6 +28,8 @@ void TFtpServer::CommandDELE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    // The dispatcher cleared any earlier source: a refused or failed RNFR
+    // leaves none.
     DirectoryGuard guard(client);
     const TCheckedPath check = CheckWith(OnValidateRnFr, client, params);
     if (!check.Allowed) {
@@ -36,6 +38,7 @@ void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "501 Syntax error is parameter.";
     } else if (common::AnyEntryExists(check.Path)) {
         client.FromFileName = check.Path;
+        client.FromFileShown = check.Shown;
         answer = "350 File exists, ready for destination name.";
     } else {
         answer = "550 '" + check.Shown + "': no such file or directory.";
@@ -44,26 +47,33 @@ void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    // RNTO takes the source named by the command just before it; the
+    // dispatcher drops the source after this command, whatever its outcome.
+    if (client.FromFileName.empty()) {
+        answer = "503 Bad sequence of commands.";
+        return;
+    }
     DirectoryGuard guard(client);
     const TCheckedPath check = CheckWith(OnValidateRnTo, client, params);
     const std::string& from = client.FromFileName;
+    const std::string& fromShown = client.FromFileShown;
     if (!check.Allowed) {
         answer = "500 Cannot RNTO.";
     } else if (params.empty()) {
         answer = "501 Syntax error in parameter.";
-    } else if (!from.empty() && (common::FileExists(from) || common::DirectoryExists(from))) {
+    } else if (common::FileExists(from) || common::DirectoryExists(from)) {
         const bool isFile = common::FileExists(from);
         if (isFile ? common::FileExists(check.Path) : common::DirectoryExists(check.Path)) {
-            answer = "553 '" + check.Path + "': file already exists.";
+            answer = "553 '" + check.Shown + "': file already exists.";
         } else {
             client.ToFileName = check.Path;
             if (common::RenameEntry(from, client.ToFileName))
-                answer = "250 File '" + from + "' renamed to '" + client.ToFileName + "'.";
+                answer = "250 File '" + fromShown + "' renamed to '" + check.Shown + "'.";
             else
-                answer = "450 File '" + from + "' can't be renamed.";
+                answer = "450 File '" + fromShown + "' can't be renamed.";
         }
     } else {
-        answer = "550 '" + from + "': No such File or Directory.";
+        answer = "550 '" + fromShown + "': No such File or Directory.";
     }
 }
 

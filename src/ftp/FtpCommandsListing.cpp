@@ -48,7 +48,7 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         answer = "150 Opening data connection for directory list.";
         // Started from the loop, after the 150 has gone out, so a failure
         // to connect is answered after it.
-        client.TransferPending = true;
+        BeginTransfer(client);
         PostStartSend(client);
     } catch (const std::exception& e) {
         answer = std::string("451 Failed: ") + e.what() + ".";

@@ -79,7 +79,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     bool EndOfFileSeen = false;
     uint8_t CurrentCommand = 0;
     int64_t RestartPos = 0;
+    // Source of a rename, set by RNFR for the command that follows it only.
     std::string FromFileName;
+    std::string FromFileShown; // as the client named it, for the replies
     std::string ToFileName;
     bool PassiveMode = false;
     bool PassiveStart = false;
@@ -96,6 +98,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int64_t TotalDownload = 0;
     // Offset the timed transfer started from, so only the bytes it moved count.
     int64_t TransferStartPos = 0;
+    // The user the transfer was checked for: its log lines name this user
+    // even when the client sends USER while it runs.
+    std::string TransferUser;
 
     // ---- engine bookkeeping ----
     // The command line that is being handled was cut to 255 characters, so
@@ -116,6 +121,13 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // A transfer command was accepted and its data connection has not
     // closed yet: one transfer at a time.
     bool TransferPending = false;
+    // Counts accepted transfers, so an action posted for one transfer never
+    // acts on a later one.
+    uint32_t TransferSerial = 0;
+    // The passive connection was lost before it was accepted.
+    bool PassiveFailed = false;
+    // The upload made its file (it did not exist before the command).
+    bool UploadCreatedFile = false;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
 

@@ -1,11 +1,11 @@
-// Data connections and file transfer: PORT, PASV, REST, RETR, STOR, APPE,
-// STOU, ABOR, and the handlers of the session's one data socket.
+// Data connections: PORT, PASV, REST, ABOR, and making the session's one
+// data socket connect (actively or passively) for a transfer.
 #include "ftp/FtpServer.h"
 
 #include "common/FileSystem.h"
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
-#include "ftp/DirectoryGuard.h"
+#include "ftp/TransferParts.h"
 #include "net/SocketErrors.h"
 
 #include <arpa/inet.h>
@@ -18,23 +18,6 @@
 namespace ftp {
 
 namespace {
-
-// Transfers move large chunks per loop pass; the data socket's send queue
-// holds one chunk in one block.
-constexpr int kChunkSize = 1024 * 1024;
-
-const char kTransferBusy[] = "425 Data connection already in use.";
-
-// The session's chunk buffer, made on its first transfer.
-char* ChunkBuffer(TFtpCtrlSocket& client) {
-    if (client.DataBuf.size() != static_cast<size_t>(kChunkSize))
-        client.DataBuf.assign(kChunkSize, '\0');
-    return client.DataBuf.data();
-}
-
-bool IsUploadCommand(uint8_t code) {
-    return code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU;
-}
 
 // The number reader of PORT: digits, blanks, then a comma or the end.
 int GetInteger(const std::string& text, size_t& at) {
@@ -76,6 +59,7 @@ void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         if (addr != client.PeerAddr() || port < 1024) throw FtpServerException("refused");
         client.DataAddr = addr;
         client.DataPort = std::to_string(port);
+        client.PassiveFailed = false;
         answer = "200 Port command successful.";
     } catch (const std::exception&) {
         answer = "501 Invalid PORT command.";
@@ -114,6 +98,7 @@ void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         client.PassiveMode = true;
         client.PassiveStart = false;
         client.PassiveConnected = false;
+        client.PassiveFailed = false;
     } catch (const std::exception& e) {
         answer = std::string("500 PASV exception: '") + e.what() + "'.";
         try {
@@ -173,8 +158,15 @@ void TFtpServer::AttachDataHandlers(TFtpCtrlSocket& client, bool upload) {
 
 void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     net::TWSocket& data = *client.DataSocket;
-    int handle = data.Accept();
-    if (handle < 0) return;
+    // A failed accept (the connection was reset while queued, or no
+    // descriptor is left) is reported here, not thrown into the loop.
+    data.OnError = [](net::TCustomWSocket&) {};
+    const int handle = data.Accept();
+    data.OnError = nullptr;
+    if (handle < 0) {
+        PassiveConnectionFailed(client);
+        return;
+    }
     // Only the client itself may take the transfer (no stolen or injected data).
     sockaddr_in peer{};
     socklen_t len = sizeof peer;
@@ -203,11 +195,50 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     if (waiting) data.OnSessionConnected(data, 0);
 }
 
-void TFtpServer::StartDataConnection(TFtpCtrlSocket& client, bool upload) {
+void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
+    net::TWSocket& data = *client.DataSocket;
+    data.OnSessionClosed = nullptr;
+    data.Close();
+    client.PassiveMode = false;
+    client.PassiveConnected = false;
+    if (client.PassiveStart) {
+        // A transfer is waiting for this connection: it ends now with 425.
+        client.DataConnectFailed = true;
+        EndWaitingTransfer(client);
+    } else {
+        // The next transfer command finds no data connection to use.
+        client.PassiveFailed = true;
+    }
+}
+
+void TFtpServer::BeginTransfer(TFtpCtrlSocket& client) {
     client.TransferPending = true;
     client.TransferCommand = client.CurrentCommand;
+    ++client.TransferSerial;
+}
+
+void TFtpServer::EndWaitingTransfer(TFtpCtrlSocket& client) {
+    if (!client.TransferPending) return;
+    net::TWSocket& data = *client.DataSocket;
+    data.OnSessionClosed = nullptr;
+    data.Close();
+    if (IsUploadCommand(client.TransferCommand))
+        DataStorClosed(client, 0);
+    else
+        DataRetrClosed(client, 0);
+}
+
+void TFtpServer::StartDataConnection(TFtpCtrlSocket& client, bool upload) {
     client.DataConnectFailed = false;
     net::TWSocket& data = *client.DataSocket;
+    if (client.PassiveFailed) {
+        // The passive connection was lost before it could be accepted; the
+        // transfer ends with 425 once its own reply has gone out.
+        client.PassiveFailed = false;
+        client.DataConnectFailed = true;
+        PostAction(Action::EndWaiting, client);
+        return;
+    }
     if (client.PassiveMode) {
         AttachDataHandlers(client, upload);
         if (client.PassiveConnected) {
@@ -270,319 +301,6 @@ void TFtpServer::StartUpload(TFtpCtrlSocket& client) {
     StartDataConnection(client, true);
 }
 
-// ---- downloads ------------------------------------------------------------
-
-void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
-                             TFtpString& answer) {
-    if (client.TransferPending) {
-        answer = kTransferBusy;
-        return;
-    }
-    try {
-        client.FileName = SlashToBackslash(params);
-        DirectoryGuard restore(client);
-        const TCheckedPath check = CheckWith(OnValidateGet, client, params);
-        if (!check.Allowed) {
-            answer = "500 Cannot RETR.";
-            return;
-        }
-        client.FilePath = check.Path;
-        answer = "150 Opening data connection for " + params + ".";
-        client.TransferPending = true;
-        bool delayed = false;
-        if (OnGetProcessing) OnGetProcessing(*this, client, delayed);
-        if (!delayed) PostStartSend(client);
-    } catch (const std::exception& e) {
-        answer = std::string("501 Cannot RETR. ") + e.what();
-    }
-}
-
-void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
-    client.DataSessionActive = error == 0;
-    client.PassiveMode = false;
-    if (OnRetrSessionConnected) OnRetrSessionConnected(*this, client, data, error);
-    if (error != 0) {
-        // The close that follows answers with 425.
-        client.DataConnectFailed = true;
-        return;
-    }
-    try {
-        if (!client.HasOpenedFile && !client.FilePath.empty() && !client.DataStream) {
-            client.OwnedStream = std::make_unique<common::TFileStream>(
-                client.FilePath, common::TFileStream::fmOpenRead);
-            client.DataStream = client.OwnedStream.get();
-            client.HasOpenedFile = true;
-            client.DataStream->Seek(client.RestartPos);
-        }
-    } catch (const std::exception& e) {
-        FailTransfer(client, e.what());
-        return;
-    }
-    SendNextChunk(client);
-}
-
-void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
-    char* const chunk = ChunkBuffer(client);
-    int64_t n = 0;
-    if (client.DataStream) {
-        n = client.DataStream->Read(chunk, kChunkSize);
-        if (n < 0) {
-            FailTransfer(client, std::string("Read error: ") + std::strerror(errno));
-            return;
-        }
-    }
-    if (n > 0) {
-        client.ByteCount += n;
-        client.DataSocket->Send(chunk, static_cast<int>(n));
-    } else if (!client.EndOfFileSeen) {
-        client.EndOfFileSeen = true;
-        PostCloseData(client);
-    }
-}
-
-void TFtpServer::FailTransfer(TFtpCtrlSocket& client, const std::string& reason) {
-    client.TransferError = reason;
-    client.SetAbortingTransfer(true);
-    PostAbortTransfer(client);
-}
-
-void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
-    if (client.AbortingTransfer()) return;
-    net::TWSocket& data = *client.DataSocket;
-    try {
-        if (OnRetrDataSent) OnRetrDataSent(*this, client, data, error);
-        if (error != 0) throw FtpServerException("Send: error #" + std::to_string(error));
-        if (client.AbortingTransfer()) return; // the host stopped it
-        SendNextChunk(client);
-    } catch (const std::exception& e) {
-        client.TransferError = e.what();
-        client.SetAbortingTransfer(true);
-        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
-        PostAbortTransfer(client);
-    }
-}
-
-void TFtpServer::ResetAfterDataClose(TFtpCtrlSocket& client) {
-    client.TransferPending = false;
-    client.DataSessionActive = false;
-    client.PassiveStart = false;
-    client.PassiveConnected = false;
-    client.RestartPos = 0;
-    client.DataPort = "ftp-data";
-    if (client.HasOpenedFile) client.ReleaseDataStream();
-}
-
-void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
-    ResetAfterDataClose(client);
-    const bool connectFailed = client.DataConnectFailed;
-    client.DataConnectFailed = false;
-    if (connectFailed) {
-        SendAnswer(client, "425 Can't open data connection.");
-    } else if (client.AbortingTransfer()) {
-        SendAnswer(client, "501 Cannot RETR. " + client.TransferError);
-    } else if (error != 0) {
-        SendAnswer(client, "501 Cannot RETR. Error #" + std::to_string(error));
-    } else {
-        SendAnswer(client, "226 Transfer complete.");
-    }
-    // The host hears of a connection that could not be made as a failure.
-    if (OnRetrSessionClosed)
-        OnRetrSessionClosed(*this, client, data,
-                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
-                                                    : error);
-    CloseIfQuitPending(client);
-}
-
-void TFtpServer::CloseIfQuitPending(TFtpCtrlSocket& client) {
-    if (!client.QuitPending) return;
-    client.QuitPending = false;
-    SendAnswer(client, "221 Goodbye!");
-    PostCloseRequest(client);
-}
-
-// ---- uploads --------------------------------------------------------------
-
-void TFtpServer::CommandSTOR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
-                             TFtpString& answer) {
-    try {
-        CommandStoreFile(client, params, answer, false);
-    } catch (const std::exception& e) {
-        answer = std::string("501 Cannot STOR. ") + e.what();
-    }
-}
-
-void TFtpServer::CommandAPPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
-                             TFtpString& answer) {
-    try {
-        CommandStoreFile(client, params, answer, true);
-    } catch (const std::exception&) {
-        answer = "550 APPE failed.";
-    }
-}
-
-void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
-                                  bool append) {
-    if (client.TransferPending) {
-        answer = kTransferBusy;
-        return;
-    }
-    client.FileName = SlashToBackslash(params);
-    client.SetAbortingTransfer(false);
-    client.TransferError = "Transfer Ok";
-    DirectoryGuard restore(client);
-    const TCheckedPath check = CheckWith(OnValidatePut, client, params);
-    if (!check.Allowed) {
-        answer = append ? "500 Cannot APPE." : "501 Permission Denied";
-        return;
-    }
-    const std::string& path = check.Path;
-    client.FilePath = path;
-    try {
-        StartUpload(client);
-    } catch (...) {
-        client.TransferPending = false;
-        throw;
-    }
-    if (append) {
-        int64_t size = common::FileSizeOf(path);
-        client.RestartPos = size < 0 ? 0 : size;
-        answer = common::Format("150 APPE supported.  Ready to append file \"%s\" at offset %lld.",
-                                params.c_str(), static_cast<long long>(client.RestartPos));
-    } else {
-        answer = "150 Opening data connection for " + params + ".";
-    }
-}
-
-void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
-    if (client.TransferPending) {
-        answer = kTransferBusy;
-        return;
-    }
-    std::string created; // local path of a file made here, removed if refused
-    try {
-        TFtpString name;
-        if (OnGetUniqueFileName) OnGetUniqueFileName(*this, client, name);
-        if (name.empty() || common::AnyEntryExists(ClientFilePath(client, name))) {
-            // A fresh empty file named by the system in the current directory.
-            std::string folder = common::LocalPathOf(client.Directory());
-            if (folder.empty()) throw FtpServerException("No current directory");
-            std::string tmpl = folder + "FTPXXXXXX";
-            int fd = mkstemp(tmpl.data());
-            if (fd < 0) throw FtpServerException(std::strerror(errno));
-            ::fchmod(fd, 0644);
-            ::close(fd);
-            created = tmpl;
-            name = common::LocalToNative(tmpl);
-        }
-        client.FileName = SlashToBackslash(name);
-        client.SetAbortingTransfer(false);
-        client.TransferError = "Transfer Ok";
-        TFtpString path = ClientFilePath(client, client.FileName);
-        bool allowed = true;
-        if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
-        if (!allowed) {
-            // Refused: leave nothing behind.
-            if (!created.empty()) ::unlink(created.c_str());
-            answer = "501 Permission Denied";
-            return;
-        }
-        client.FilePath = path;
-        StartUpload(client);
-        answer = "150 Opening data connection for " + name + ".";
-    } catch (const std::exception& e) {
-        client.TransferPending = false;
-        if (!created.empty()) ::unlink(created.c_str());
-        answer = std::string("501 Cannot STOU. ") + e.what();
-    }
-}
-
-void TFtpServer::DataStorConnected(TFtpCtrlSocket& client, uint16_t error) {
-    client.DataSessionActive = true;
-    client.PassiveMode = false;
-    if (error != 0) client.DataConnectFailed = true;
-    if (OnStorSessionConnected) OnStorSessionConnected(*this, client, *client.DataSocket, error);
-}
-
-void TFtpServer::OpenUploadFile(TFtpCtrlSocket& client) {
-    if (client.HasOpenedFile || client.FilePath.empty() || client.DataStream) return;
-    using common::TFileStream;
-    TFileStream::Mode mode;
-    const bool exists = common::FileExists(client.FilePath);
-    if (client.TransferCommand == ftpcAPPE && exists)
-        mode = TFileStream::fmOpenWrite;
-    else if (client.TransferCommand == ftpcSTOR && client.RestartPos >= 1)
-        mode = TFileStream::fmOpenWrite;
-    else
-        mode = TFileStream::fmCreate;
-    client.OwnedStream = std::make_unique<TFileStream>(client.FilePath, mode);
-    client.DataStream = client.OwnedStream.get();
-    client.HasOpenedFile = true;
-    client.DataStream->Seek(client.RestartPos);
-}
-
-void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
-    char* const chunk = ChunkBuffer(client);
-    // Take what is pending, up to one chunk, so each block is written with
-    // one call however the bytes arrived.
-    int n = 0;
-    while (n < kChunkSize) {
-        int got = data.Receive(chunk + n, kChunkSize - n);
-        if (got <= 0) break;
-        n += got;
-    }
-    if (n <= 0 || client.AbortingTransfer()) return;
-    try {
-        if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, chunk, n, error);
-        OpenUploadFile(client);
-        if (client.DataStream && client.DataStream->Write(chunk, n) != n)
-            throw FtpServerException(std::string("Write error: ") + std::strerror(errno));
-    } catch (const std::exception& e) {
-        FailTransfer(client, e.what());
-    }
-}
-
-void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
-    // An upload of no bytes still leaves its (empty or truncated) file.
-    if (!client.AbortingTransfer() && !client.DataConnectFailed && error == 0) {
-        try {
-            OpenUploadFile(client);
-        } catch (const std::exception& e) {
-            client.TransferError = e.what();
-            client.SetAbortingTransfer(true);
-        }
-    }
-    ResetAfterDataClose(client);
-    const bool connectFailed = client.DataConnectFailed;
-    client.DataConnectFailed = false;
-    // The host hears of a connection that could not be made as a failure.
-    if (OnStorSessionClosed)
-        OnStorSessionClosed(*this, client, data,
-                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
-                                                    : error);
-    // The reply belongs to the command that started this upload, whatever
-    // the client sent since.
-    const uint8_t command = client.TransferCommand;
-    if (connectFailed) {
-        SendAnswer(client, "425 Can't open data connection.");
-    } else if (client.AbortingTransfer()) {
-        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
-    } else if (error != 0) {
-        SendAnswer(client,
-                   "426 Connection closed; transfer aborted. Error #" + std::to_string(error));
-    } else if (command == ftpcAPPE) {
-        SendAnswer(client, "226 File received ok");
-    } else if (command == ftpcSTOU) {
-        SendAnswer(client, "250 '" + client.FileName + "': file created.");
-    } else {
-        SendAnswer(client, "226 File received complete");
-    }
-    CloseIfQuitPending(client);
-}
-
 // ---- ABOR -----------------------------------------------------------------
 
 void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
@@ -592,6 +310,9 @@ void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         client.TransferError = "ABORT requested by client";
         client.SetAbortingTransfer(true);
         client.DataSocket->Close();
+        // Not started yet (its start is still posted, or it waits for a
+        // passive connection): nothing heard the close, so end it here.
+        EndWaitingTransfer(client);
     }
     answer = "225 ABOR command successful.";
 }

@@ -88,8 +88,13 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
 std::string BuildFilePath(const std::string& dir, const std::string& name,
                           const std::string& home) {
     std::string n = DropSlashBeforeDrive(SlashToBackslash(name));
-    if (IsUncPath(n)) return n;
+    // SECURITY: a share path names nothing in the user's tree, and a colon
+    // after the drive would let a later step cut the name somewhere else
+    // than where it was checked.
+    if (IsUncPath(n)) throw FtpServerException("Cannot accept UNC path");
     if (n.empty()) return dir;
+    if (n.find(':', n.size() >= 2 && n[1] == ':' ? 2 : 0) != std::string::npos)
+        throw FtpServerException("Invalid directory name syntax");
     std::string r, p;
     if (n[0] == '\\') {
         // From the client's root: "/a.txt" names the same file wherever the
@@ -110,9 +115,10 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
     return dir + p;
 }
 
-std::string LastComponent(const std::string& name) {
-    size_t at = name.find_last_of("\\:");
-    return at == std::string::npos ? name : name.substr(at + 1);
+bool HasControlBytes(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
 }
 
 } // namespace ftp

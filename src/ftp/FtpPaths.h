@@ -36,10 +36,14 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
 // a slash is taken from the client's root `home` (not from the current
 // directory), so "/a.txt" always means the same file. Raises
 // FtpServerException "No current dir for '<drive>'" for a drive-relative
-// name on another drive.
+// name on another drive, "Cannot accept UNC path" for a share path and
+// "Invalid directory name syntax" for a colon inside a component.
 std::string BuildFilePath(const std::string& dir, const std::string& name, const std::string& home);
 
-// What follows the last backslash or colon.
-std::string LastComponent(const std::string& name);
+// SECURITY: true when `text` holds a byte below 0x20 or the byte 0x7F. The
+// file system stops at a NUL while the path rules read on past it, and CR,
+// LF or ESC in a name would forge log lines; such arguments are refused
+// before anything looks at them.
+bool HasControlBytes(const std::string& text);
 
 } // namespace ftp

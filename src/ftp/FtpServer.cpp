@@ -84,10 +84,22 @@ void TFtpServer::FillCommandTable() {
                 answer = "530 Please login with USER and PASS.";
                 return;
             }
+            if (!ArgumentIsClean(params)) {
+                answer = "501 Syntax error in parameters or arguments.";
+                return;
+            }
             if (code != kNoCode) client.CurrentCommand = static_cast<uint8_t>(code);
             (this->*handler)(client, kw, params, answer);
         });
     }
+}
+
+bool TFtpServer::ArgumentIsClean(const std::string& params) {
+    // SECURITY: no argument with a control byte reaches a command. A NUL
+    // ends the name the file system sees while the path rules read past it
+    // (a checked "secret\0/../f" would open "secret"), and CR or ESC would
+    // forge what the operator reads.
+    return !HasControlBytes(params);
 }
 
 void TFtpServer::AddCommand(const std::string& keyword, TFtpSrvCommandProc proc) {
@@ -229,9 +241,12 @@ void TFtpServer::PostAction(Action action, TFtpCtrlSocket& client) {
     std::weak_ptr<int> alive = life_;
     TFtpCtrlSocket* target = &client;
     const int32_t id = client.ID;
-    loop_.Post([this, alive, action, target, id] {
+    // Transfer actions belong to the transfer that posted them: one that
+    // was aborted (or replaced) meanwhile is not started or ended again.
+    const uint32_t serial = client.TransferSerial;
+    loop_.Post([this, alive, action, target, id, serial] {
         if (alive.expired()) return;
-        RunAction(action, target, id);
+        RunAction(action, target, id, serial);
     });
 }
 
@@ -241,9 +256,10 @@ TFtpCtrlSocket* TFtpServer::FindClient(TFtpCtrlSocket* client, int32_t id) const
     return nullptr;
 }
 
-void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id) {
+void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id, uint32_t serial) {
     TFtpCtrlSocket* client = FindClient(target, id);
     if (!client) return; // gone, or its slot now holds another session
+    const bool sameTransfer = client->TransferPending && client->TransferSerial == serial;
     switch (action) {
     case Action::Close:
         if (client->AllSent())
@@ -262,7 +278,10 @@ void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id) {
         client->DataSocket->Close();
         break;
     case Action::StartSend:
-        StartSendData(*client);
+        if (sameTransfer) StartSendData(*client);
+        break;
+    case Action::EndWaiting:
+        if (sameTransfer) EndWaitingTransfer(*client);
         break;
     }
 }
@@ -341,6 +360,9 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
     client.LineWasCut = cut;
 
     TFtpString answer;
+    // A rename source lasts for the one command after RNFR: a refused RNFR
+    // leaves none, and RNTO consumes it whatever its outcome.
+    bool keepsRenameSource = false;
     try {
         if (OnClientCommand) {
             OnClientCommand(*this, client, keyword, params, answer);
@@ -348,12 +370,15 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
             params = FtpString(params);
         }
         if (!answer.empty()) {
+            ForgetRenameSource(client);
             SendAnswer(client, answer);
             return;
         }
         if (keyword.empty()) {
             answer = "500 '" + params + "': command not understood.";
         } else {
+            keepsRenameSource = keyword == "RNFR";
+            if (keepsRenameSource) ForgetRenameSource(client);
             bool found = false;
             for (auto& item : cmdTable_) {
                 if (item.KeyWord == keyword) {
@@ -367,11 +392,17 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
     } catch (const std::exception& e) {
         answer = std::string("501 ") + e.what();
     }
+    if (!keepsRenameSource) ForgetRenameSource(client);
     if (client.AnswerDeferred) {
         client.AnswerDeferred = false;
         return;
     }
     SendAnswer(client, answer);
+}
+
+void TFtpServer::ForgetRenameSource(TFtpCtrlSocket& client) {
+    client.FromFileName.clear();
+    client.FromFileShown.clear();
 }
 
 std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string& name) {
@@ -386,10 +417,11 @@ std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string
 
 namespace ftp {
 
-std::string TFtpServer::CheckedFilePath(TFtpCtrlSocket& client, const std::string& name,
-                                        const std::string& built, const std::string& dirBefore) {
-    if (client.Directory() == dirBefore) return built;
-    return ClientFilePath(client, LastComponent(SlashToBackslash(name)));
+std::string TFtpServer::AcceptHostPath(TFtpString path) {
+    // The host hands back where the command acts (a link's real folder, a
+    // normalised path); a path it made too long is refused, never cut.
+    if (path.empty() || path.size() > kFtpStringMax) throw FtpServerException("Path too long");
+    return path;
 }
 
 TFtpServer::TCheckedPath TFtpServer::CheckWith(const TFtpSrvValidateEvent& event,
@@ -397,24 +429,22 @@ TFtpServer::TCheckedPath TFtpServer::CheckWith(const TFtpSrvValidateEvent& event
     TCheckedPath check;
     check.Path = ClientFilePath(client, params);
     check.Shown = check.Path;
-    const std::string dirBefore = client.Directory();
-    TFtpString asked = FtpString(check.Path);
+    TFtpString asked = check.Path;
     if (event) event(*this, client, asked, check.Allowed);
-    check.Path = CheckedFilePath(client, params, check.Path, dirBefore);
+    // Act on exactly the path the check saw.
+    check.Path = AcceptHostPath(std::move(asked));
     return check;
 }
 
 std::optional<std::string> TFtpServer::PathAfterHook(TFtpCtrlSocket& client,
                                                      const std::string& params) {
-    const std::string built = ClientFilePath(client, params);
-    const std::string dirBefore = client.Directory();
-    TFtpString asked = FtpString(built);
+    TFtpString asked = ClientFilePath(client, params);
     try {
         if (OnCommandSize) OnCommandSize(*this, client, asked);
     } catch (const EFtpPathRefused&) {
         return std::nullopt;
     }
-    return CheckedFilePath(client, params, built, dirBefore);
+    return AcceptHostPath(std::move(asked));
 }
 
 } // namespace ftp

@@ -78,7 +78,7 @@ class TFtpServer {
     TFtpSrvClientCommandEvent OnClientCommand;
     TFtpSrvAnswerToClientEvent OnAnswerToClient;
     TFtpSrvChangeDirectoryEvent OnChangeDirectory;
-    TFtpSrvChangeDirectoryEvent OnMakeDirectory;
+    TFtpSrvValidateEvent OnMakeDirectory;
     TFtpSrvBuildDirectoryEvent OnBuildDirectory;
     TFtpSrvBuildDirectoryEvent OnAlterDirectory;
     TFtpSrvDataSessionEvent OnStorSessionConnected;
@@ -121,10 +121,10 @@ class TFtpServer {
     void PostStartSend(TFtpCtrlSocket& client);
 
   private:
-    enum class Action { Close, Remove, AbortTransfer, CloseData, StartSend };
+    enum class Action { Close, Remove, AbortTransfer, CloseData, StartSend, EndWaiting };
 
     void PostAction(Action action, TFtpCtrlSocket& client);
-    void RunAction(Action action, TFtpCtrlSocket* client, int32_t id);
+    void RunAction(Action action, TFtpCtrlSocket* client, int32_t id, uint32_t serial);
     TFtpCtrlSocket* FindClient(TFtpCtrlSocket* client, int32_t id) const;
     void RemoveClient(TFtpCtrlSocket& client);
     void ServerWSocketSessionAvailable(uint16_t error);
@@ -133,20 +133,21 @@ class TFtpServer {
     void ClientSessionClosed(TFtpCtrlSocket& client);
     void ClientDataSent(TFtpCtrlSocket& client);
     void FillCommandTable();
+    static void ForgetRenameSource(TFtpCtrlSocket& client);
     // Path of a command's argument; refuses a path cut by the line limit.
     std::string ClientFilePath(TFtpCtrlSocket& client, const std::string& name);
-    // The path a command acts on once the host checked it: when the host
-    // pointed Directory at the real place, the argument's last component
-    // there; otherwise the path as built before the check.
-    std::string CheckedFilePath(TFtpCtrlSocket& client, const std::string& name,
-                                const std::string& built, const std::string& dirBefore);
+    // SECURITY: the one place where arguments with control bytes are refused.
+    static bool ArgumentIsClean(const std::string& params);
+    // The path a host check left for the command to act on.
+    static std::string AcceptHostPath(TFtpString path);
     struct TCheckedPath {
         std::string Shown; // as first built, for the replies
-        std::string Path;  // where the command acts
+        std::string Path;  // where the command acts: exactly what the host checked
         bool Allowed = true;
     };
     // Builds the path of a command's argument and lets the host's check
-    // decide. The caller restores the directory the check may have moved.
+    // decide and say where to act. The caller restores the directory the
+    // check may have moved.
     TCheckedPath CheckWith(const TFtpSrvValidateEvent& event, TFtpCtrlSocket& client,
                            const std::string& params);
     // The SIZE/MDTM path hook: where to act, or nothing when the host refused.
@@ -191,6 +192,23 @@ class TFtpServer {
     void ConnectActive(TFtpCtrlSocket& client, bool bindFtpData);
     void AttachDataHandlers(TFtpCtrlSocket& client, bool upload);
     void DataPassiveAccept(TFtpCtrlSocket& client);
+    void PassiveConnectionFailed(TFtpCtrlSocket& client);
+    // A transfer command was accepted: one transfer at a time, and the
+    // command that started it decides its replies.
+    void BeginTransfer(TFtpCtrlSocket& client);
+    // Ends a transfer whose data connection never took over (aborted, or
+    // lost before it was accepted) with the transfer's own last reply.
+    void EndWaitingTransfer(TFtpCtrlSocket& client);
+    // Opens the file of a download before its 150; false with the reply set
+    // when it cannot be read.
+    bool OpenDownloadFile(TFtpCtrlSocket& client, const std::string& shown, TFtpString& answer);
+    // Opens and locks the file of an upload before its 150; false with the
+    // reply set when it cannot be written or another upload holds it.
+    bool OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown, TFtpString& answer);
+    // Gives up an upload whose data connection never came.
+    void AbandonUpload(TFtpCtrlSocket& client);
+    // The host heard of a transfer (its check passed) that will not run.
+    void TransferDidNotStart(TFtpCtrlSocket& client, bool upload);
     void DataRetrConnected(TFtpCtrlSocket& client, uint16_t error);
     void DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error);
     void DataRetrClosed(TFtpCtrlSocket& client, uint16_t error);
@@ -199,7 +217,6 @@ class TFtpServer {
     void DataStorClosed(TFtpCtrlSocket& client, uint16_t error);
     void SendNextChunk(TFtpCtrlSocket& client);
     void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);
-    void OpenUploadFile(TFtpCtrlSocket& client);
     void ResetAfterDataClose(TFtpCtrlSocket& client);
     // After a transfer's last reply: the close that a QUIT during it asked for.
     void CloseIfQuitPending(TFtpCtrlSocket& client);

@@ -18,7 +18,10 @@ std::string TActivityLog::FrameEntry(const TDateTime& when, const std::string& e
     return framed;
 }
 
-void TActivityLog::AddEntry(const std::string& entry) {
+void TActivityLog::AddEntry(const std::string& markup) {
+    // A control byte that reached the entry unescaped still never breaks a
+    // line of the file or the console.
+    const std::string entry = TLogMarkup::ShowControlBytes(markup);
     const TDateTime now = clock_();
     if (switches_.Log) file_.Append(now, entry, OnReport);
     view_.AddLine(TLogLine{RenderMarkup(FrameEntry(now, entry))});
@@ -28,9 +31,10 @@ void TActivityLog::CommandEcho(int64_t sessionId, const std::string& keyword,
                                const std::string& params, const std::string& answer) {
     if (!switches_.ShowCommand) return;
     const bool secret = common::SameText(keyword, "PASS") && !params.empty();
-    AddEntry(markup_.ClientPrefix(sessionId) + markup_.Misc("KEYWORD: ") + keyword +
-             markup_.Misc(" -- PARAMS: ") + (secret ? "***" : params) +
-             markup_.Misc(" -- ANSWER: ") + answer);
+    AddEntry(markup_.ClientPrefix(sessionId) + markup_.Misc("KEYWORD: ") +
+             TLogMarkup::Escape(keyword) + markup_.Misc(" -- PARAMS: ") +
+             (secret ? "***" : TLogMarkup::Escape(params)) + markup_.Misc(" -- ANSWER: ") +
+             TLogMarkup::Escape(answer));
 }
 
 void TActivityLog::WriteStartupLines(const TLanguage& language) {

@@ -4,8 +4,31 @@
 
 namespace server {
 
-std::string TLogMarkup::Group(TLogTag tag, const std::string& text) const {
-    return TagColorText(colors_[tag]) + "{" + text + "}";
+std::string TLogMarkup::Escape(const std::string& data) {
+    std::string out;
+    out.reserve(data.size());
+    for (char c : data) {
+        if (c == '#' || c == '{' || c == '}' || c == '\\') out += '\\';
+        out += c;
+    }
+    return ShowControlBytes(out);
+}
+
+std::string TLogMarkup::ShowControlBytes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            out += common::Format("\\x%02X", byte);
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string TLogMarkup::Group(TLogTag tag, const std::string& markup) const {
+    return TagColorText(colors_[tag]) + "{" + markup + "}";
 }
 
 std::string TLogMarkup::ClientPrefix(int64_t sessionId) const {
@@ -15,23 +38,23 @@ std::string TLogMarkup::ClientPrefix(int64_t sessionId) const {
 }
 
 std::string TLogMarkup::User(const std::string& userName) const {
-    return Group(TLogTag::ClientTag, common::UpperCase(userName));
+    return Group(TLogTag::ClientTag, Escape(common::UpperCase(userName)));
 }
 
 std::string TLogMarkup::IP(const std::string& peerAddr) const {
-    return Group(TLogTag::IPTag, peerAddr);
+    return Group(TLogTag::IPTag, Escape(peerAddr));
 }
 
 std::string TLogMarkup::File(const std::string& path) const {
-    return Group(TLogTag::FileTag, path);
+    return Group(TLogTag::FileTag, Escape(path));
 }
 
 std::string TLogMarkup::Misc(const std::string& text) const {
-    return Group(TLogTag::MiscTag, text);
+    return Group(TLogTag::MiscTag, Escape(text));
 }
 
 std::string TLogMarkup::Duration(const std::string& text) const {
-    return Group(TLogTag::TimeTag, text);
+    return Group(TLogTag::TimeTag, Escape(text));
 }
 
 } // namespace server

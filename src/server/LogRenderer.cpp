@@ -2,6 +2,25 @@
 
 namespace server {
 
+namespace {
+
+bool IsEscaped(char c) {
+    return c == '#' || c == '{' || c == '}' || c == '\\';
+}
+
+// The text of a run with its escaping backslashes taken out.
+std::string Unescape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && IsEscaped(text[i + 1])) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace
+
 std::vector<TLogRun> RenderMarkup(const std::string& markup) {
     std::vector<TLogRun> runs;
     std::string current; // "#RRGGBB" of the innermost open group, or empty
@@ -12,13 +31,15 @@ std::vector<TLogRun> RenderMarkup(const std::string& markup) {
 
     auto output = [&](size_t end, const std::string& color) {
         if (end > pending)
-            runs.push_back({markup.substr(pending, end - pending), ParseTagColor(color)});
+            runs.push_back({Unescape(markup.substr(pending, end - pending)), ParseTagColor(color)});
     };
 
     size_t i = 0;
     while (i < markup.size()) {
         const char c = markup[i];
-        if (c == '#') {
+        if (c == '\\' && i + 1 < markup.size() && IsEscaped(markup[i + 1])) {
+            i += 2; // an escaped character is text
+        } else if (c == '#') {
             // "#" + six digits + "{" must follow in full.
             if (markup.size() - i - 1 < 7) break;
             if (inGroup) {

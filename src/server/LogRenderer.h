@@ -20,9 +20,9 @@ struct TLogRun {
 
 // Scans the markup left to right. Groups nest one level: text of an outer
 // group outside its inner groups takes the outer colour; text outside every
-// group is not shown; there is no escape, so "#", "{" and "}" in data act as
-// markup; a "#" followed by fewer than seven characters ends the entry.
-// Empty runs are left out.
+// group is not shown; a backslash before "#", "{", "}" or a backslash shows
+// that character literally (any other backslash is itself); a "#" followed
+// by fewer than seven characters ends the entry. Empty runs are left out.
 std::vector<TLogRun> RenderMarkup(const std::string& markup);
 
 // The runs' texts joined: what the operator reads.

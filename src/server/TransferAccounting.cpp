@@ -74,7 +74,7 @@ TTransferAccounting::TTransferAccounting(TActivityLog& log, const TLanguage& lan
     : log_(log), language_(language), tick_(std::move(tick)) {}
 
 std::string TTransferAccounting::User(const ftp::TFtpCtrlSocket& client) const {
-    return log_.Markup().User(client.UserName);
+    return log_.Markup().User(client.TransferUser.empty() ? client.UserName : client.TransferUser);
 }
 
 std::string TTransferAccounting::File(const ftp::TFtpCtrlSocket& client) const {

@@ -57,9 +57,7 @@ void TTreeHandlers::Install(ftp::TFtpServer& server) {
     server.OnValidateRmd = check(TOperation::Rmd);
     server.OnValidateRnFr = check(TOperation::RnFr);
     server.OnValidateRnTo = check(TOperation::RnTo);
-    server.OnMakeDirectory = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString path, bool& ok) {
-        CheckOperation(c, path, ok, TOperation::Mkd);
-    };
+    server.OnMakeDirectory = check(TOperation::Mkd);
     server.OnRetrSessionConnected = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
                                            uint16_t) { accounting_.RetrSessionConnected(c); };
     server.OnRetrDataSent = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, uint16_t) {
@@ -110,6 +108,7 @@ void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpS
         throw ftp::EFtpPathRefused("File not found");
     client.FileName = NamePart(mapped);
     client.SetDirectory(DirectoryPart(mapped));
+    path = mapped;
 }
 
 namespace {
@@ -136,13 +135,15 @@ char RightOf(TTreeHandlers::TOperation operation) {
 
 } // namespace
 
-void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, const std::string& path,
-                                   bool& allowed, TOperation operation) {
+void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
+                                   TOperation operation) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     const TOperationCheck check = access_control::CheckOperation(
         entries, client.HomeDir, path, RightOf(operation), operation == TOperation::Mkd);
     allowed = check.Allowed;
     if (!check.PlaceSet) return;
+    // The engine acts on the real path that was checked, nothing else.
+    path = check.Target;
     if (operation != TOperation::Mkd && operation != TOperation::Dele)
         client.FileName = check.FileName;
     client.SetDirectory(check.Place);
@@ -150,9 +151,11 @@ void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, const std::strin
     switch (operation) {
     case TOperation::Get:
         client.DownloadActive = 1;
+        client.TransferUser = client.UserName;
         break;
     case TOperation::Put:
         client.UploadActive = 1;
+        client.TransferUser = client.UserName;
         break;
     case TOperation::Dele:
         SessionEntry(client, FormatText(language_.Text(lang::sFDel),

@@ -29,7 +29,7 @@ class TTreeHandlers {
     void FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path);
     enum class TOperation { Get, Put, Dele, Rmd, RnFr, RnTo, Mkd };
     // One of the seven operation checks.
-    void CheckOperation(ftp::TFtpCtrlSocket& client, const std::string& path, bool& allowed,
+    void CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
                         TOperation operation);
 
     TTransferAccounting& Accounting() { return accounting_; }

@@ -81,6 +81,11 @@ class FileCommandTest(EngineTestCase):
         with self.assertRaises(ftplib.error_perm) as taken:
             ftp.sendcmd("RNTO taken.txt")
         self.assertEqual(str(taken.exception), "553 '%s\\taken.txt': file already exists." % root)
+        # A failed RNTO used up its source.
+        with self.assertRaises(ftplib.error_perm) as no_source:
+            ftp.sendcmd("RNTO b.txt")
+        self.assertEqual(str(no_source.exception), "503 Bad sequence of commands.")
+        ftp.sendcmd("RNFR a.txt")
         self.assertEqual(ftp.sendcmd("RNTO b.txt"),
                          "250 File '%s\\a.txt' renamed to '%s\\b.txt'." % (root, root))
         self.assertTrue(os.path.exists(self.path("b.txt")))
@@ -88,6 +93,7 @@ class FileCommandTest(EngineTestCase):
         with self.assertRaises(ftplib.error_perm) as dir_taken:
             ftp.sendcmd("RNTO d2")
         self.assertTrue(str(dir_taken.exception).startswith("553 "))
+        ftp.sendcmd("RNFR d1")
         self.assertEqual(ftp.sendcmd("RNTO d3"),
                          "250 File '%s\\d1' renamed to '%s\\d3'." % (root, root))
         self.assertTrue(os.path.isdir(self.path("d3")))
@@ -102,7 +108,7 @@ class FileCommandTest(EngineTestCase):
         fresh = self.connect()
         with self.assertRaises(ftplib.error_perm) as no_source:
             fresh.sendcmd("RNTO x")
-        self.assertEqual(str(no_source.exception), "550 '': No such File or Directory.")
+        self.assertEqual(str(no_source.exception), "503 Bad sequence of commands.")
         fresh.quit()
 
     def test_dele_size_and_mdtm(self):

@@ -113,9 +113,10 @@ class ListingTest(TreeTestCase):
         lines = self.listing(ftp, "LIST")
         names = [l.rsplit(" ", 1)[-1] for l in lines]
         self.assertEqual(names[:2], [".", ".."])
-        for name in ("readme.txt", "pub"):
+        # Hidden by whole paths: "priv" beside the no-access "private" shows.
+        for name in ("readme.txt", "pub", "priv"):
             self.assertIn(name, names)
-        for name in ("private", "priv", ".hidden"):
+        for name in ("private", ".hidden"):
             self.assertNotIn(name, names)
         self.assertEqual(lines[-1], "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 music")
         self.assertEqual(self.listing(ftp, "LIST -la"), lines)
@@ -174,7 +175,8 @@ class OperationCheckTest(TreeTestCase):
         self.assertFalse(os.path.exists(self.path("ftp/newdir")))
         before = len(self.server.entries())
         self.refused(ftp, "RNFR readme.txt", "500 Cannot RNFR.")
-        self.refused(ftp, "RNTO other.txt", "500 Cannot RNTO.")
+        # The refused RNFR left no source to rename.
+        self.refused(ftp, "RNTO other.txt", "503 Bad sequence of commands.")
         self.assertFalse(any("Rename" in e for e in self.server.entries()[before:]))
         pwd = ftp.pwd()
         self.refused(ftp, "RETR /C:" + self.path("outside.txt"), "500 Cannot RETR.")

@@ -2,7 +2,9 @@
 #include "TempDir.h"
 #include "server/LogConsoleSink.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -180,6 +182,38 @@ TEST_F(ActivityLogTest, MarkupInDataChangesOnlyItsOwnEntry) {
     fresh.AddEntry(m.ClientPrefix(2) + "User " + m.User("bob") + " Connected");
     EXPECT_EQ(log.View().Lines().back().Runs, fresh.View().Lines().back().Runs);
     EXPECT_EQ(LastLine(), "[14:05:09] - [2] User BOB Connected");
+}
+
+TEST_F(ActivityLogTest, DataShowsLiterallyAndNeverForgesALine) {
+    std::ostringstream out;
+    TLogConsoleSink sink(log.View(), out);
+    log.SetSwitches(TLogSwitches{true, false, true});
+    const TLogMarkup& m = log.Markup();
+    const std::string name = "ev\ril}#FF0000{x\x1B[2J";
+    log.AddEntry(m.ClientPrefix(1) + "User " + m.User(name) + " in " + m.File("/a/#00FF00{b}"));
+    log.CommandEcho(1, "USER", name, "");
+    log.AddEntry("raw\r\nbytes"); // a control byte that skipped the builders
+
+    const auto& lines = log.View().Lines();
+    EXPECT_EQ(lines[0].Text(),
+              "[14:05:09] - [1] User EV\\x0DIL}#FF0000{X\\x1B[2J in /a/#00FF00{b}");
+    // The user name keeps its colour: nothing in it opened or closed a group.
+    const TLogRun user{"EV\\x0DIL}#FF0000{X\\x1B[2J", Tag(TLogTag::ClientTag)};
+    EXPECT_NE(std::find(lines[0].Runs.begin(), lines[0].Runs.end(), user), lines[0].Runs.end());
+    EXPECT_EQ(lines[1].Text(),
+              "[14:05:09] - [1] KEYWORD: USER -- PARAMS: ev\\x0Dil}#FF0000{x\\x1B[2J -- ANSWER: ");
+    EXPECT_EQ(lines[2].Text(), "[14:05:09] - raw\\x0D\\x0Abytes");
+    // One console line and one file line per entry.
+    const std::string console = out.str();
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 3);
+    EXPECT_EQ(console.find('\r'), std::string::npos);
+    std::ifstream file(dir.File("log-2024-05-01.log"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(text.find("}#FF0000{"), std::string::npos) << "markup in data is escaped";
+    EXPECT_NE(text.find("\\}\\#FF0000\\{"), std::string::npos);
 }
 
 TEST_F(ActivityLogTest, ConsoleSinkPrintsEachLineWithoutMarkup) {

@@ -69,7 +69,14 @@ TEST(BuildFilePath, TableOfNamesAndResults) {
         {"E:\\x\\a.txt", "E:\\x\\a.txt", nullptr},
         {"/E:/x/a.txt", "E:\\x\\a.txt", nullptr},
         {"C:b.txt", "C:\\FTP\\pub\\b.txt", nullptr},
-        {"\\\\srv\\share\\f", "\\\\srv\\share\\f", nullptr},
+        {"\\\\srv\\share\\f", nullptr, "Cannot accept UNC path"},
+        {"//srv/share/f", nullptr, "Cannot accept UNC path"},
+        // A colon inside a component would be cut again elsewhere.
+        {"../x:private", nullptr, "Invalid directory name syntax"},
+        {"up/y:", nullptr, "Invalid directory name syntax"},
+        {"up/a:b", nullptr, "Invalid directory name syntax"},
+        {"C:/etc:x", nullptr, "Invalid directory name syntax"},
+        {"/C:/etc/hostname", "C:\\etc\\hostname", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,11 +93,12 @@ TEST(BuildFilePath, TableOfNamesAndResults) {
     }
 }
 
-TEST(BuildFilePath, LastComponentFollowsTheLastBackslashOrColon) {
-    EXPECT_EQ(LastComponent("a\\b\\c.txt"), "c.txt");
-    EXPECT_EQ(LastComponent("E:c.txt"), "c.txt");
-    EXPECT_EQ(LastComponent("c.txt"), "c.txt");
-    EXPECT_EQ(LastComponent("dir\\"), "");
+TEST(HasControlBytes, EveryByteBelowBlankAndDeleteButNothingElse) {
+    for (int c = 0; c < 256; ++c) {
+        const std::string text = std::string("a") + static_cast<char>(c) + "b";
+        EXPECT_EQ(HasControlBytes(text), c < 0x20 || c == 0x7F) << c;
+    }
+    EXPECT_FALSE(HasControlBytes("na\xC3\xAFve caf\xC3\xA9 ~ # { } : \\"));
 }
 
 } // namespace

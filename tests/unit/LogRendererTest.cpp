@@ -1,4 +1,5 @@
 #include "server/LogRenderer.h"
+#include "server/LogMarkup.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,22 @@ TEST(LogRenderer, TurnsMarkupIntoColouredRuns) {
         {"unclosed group shows nothing", "#FF0000{abc", {}},
         {"bare hash and brace need seven characters", "#FF0000{", {}},
         {"empty markup", "", {}},
+        {"escaped markup characters are text", "#FF0000{a\\}\\#00FF00\\{b}", {{"a}#00FF00{b", R}}},
+        {"escaped backslash, then a real group end",
+         "#FF0000{x\\\\}#00FF00{y}",
+         {{"x\\", R}, {"y", G}}},
+        {"other backslashes are themselves", "#FF0000{C:\\x0D\\n}", {{"C:\\x0D\\n", R}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RenderMarkup(c.markup), c.runs) << c.name << ": " << c.markup;
+}
+
+TEST(LogMarkup, EscapedDataRendersAsItWasWritten) {
+    const std::string samples[] = {"}#FF0000{", "a\\b", "#", "{x}", "\\}", "plain", ""};
+    for (const std::string& data : samples)
+        EXPECT_EQ(VisibleText(RenderMarkup("#FF0000{" + TLogMarkup::Escape(data) + "}")), data)
+            << data;
+    EXPECT_EQ(TLogMarkup::Escape("a\rb\x1B\x7F"), "a\\x0Db\\x1B\\x7F");
 }
 
 TEST(LogRenderer, VisibleTextJoinsTheRuns) {

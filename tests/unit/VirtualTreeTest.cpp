@@ -101,7 +101,9 @@ TEST_F(VirtualTreeTest, ListingAtHomeShowsTheTreeAndItsLinks) {
     EXPECT_EQ(names[1], "..");
     EXPECT_NE(std::find(names.begin(), names.end(), "readme.txt"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "pub"), names.end());
-    for (const char* hidden : {"private", "priv", ".hidden"})
+    // Hidden by whole paths: "priv" is not "private".
+    EXPECT_NE(std::find(names.begin(), names.end(), "priv"), names.end());
+    for (const char* hidden : {"private", ".hidden"})
         EXPECT_EQ(std::find(names.begin(), names.end(), hidden), names.end()) << hidden;
     EXPECT_EQ(names.back(), "music");
     EXPECT_NE(listing.find("drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 music\r\n"),

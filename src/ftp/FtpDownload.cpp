@@ -1,0 +1,169 @@
+// Downloads: RETR and the handlers of a download's data connection (LIST
+// and NLST send through them too).
+#include "ftp/FtpServer.h"
+
+#include "common/FileSystem.h"
+#include "ftp/DirectoryGuard.h"
+#include "ftp/TransferParts.h"
+#include "net/SocketErrors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace ftp {
+
+void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
+    try {
+        client.FileName = SlashToBackslash(params);
+        DirectoryGuard restore(client);
+        const TCheckedPath check = CheckWith(OnValidateGet, client, params);
+        if (!check.Allowed) {
+            answer = "500 Cannot RETR.";
+            return;
+        }
+        client.FilePath = check.Path;
+        if (!OpenDownloadFile(client, check.Shown, answer)) {
+            TransferDidNotStart(client, false);
+            return;
+        }
+        answer = "150 Opening data connection for " + params + ".";
+        BeginTransfer(client);
+        bool delayed = false;
+        if (OnGetProcessing) OnGetProcessing(*this, client, delayed);
+        if (!delayed) PostStartSend(client);
+    } catch (const std::exception& e) {
+        answer = std::string("501 Cannot RETR. ") + e.what();
+    }
+}
+
+bool TFtpServer::OpenDownloadFile(TFtpCtrlSocket& client, const std::string& shown,
+                                  TFtpString& answer) {
+    // Opened before the 150: a missing or unreadable file is answered at
+    // once, so no client makes an empty local file for it.
+    client.ReleaseDataStream();
+    try {
+        client.OwnedStream =
+            std::make_unique<common::TFileStream>(client.FilePath, common::TFileStream::fmOpenRead);
+    } catch (const std::exception& e) {
+        answer = common::FileExists(client.FilePath)
+                     ? "550 '" + shown + "': " + e.what() + "."
+                     : "550 '" + shown + "': no such file or directory.";
+        return false;
+    }
+    client.DataStream = client.OwnedStream.get();
+    client.HasOpenedFile = true;
+    client.DataStream->Seek(client.RestartPos);
+    return true;
+}
+
+void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
+    client.ReleaseDataStream();
+    client.RestartPos = 0;
+    client.ByteCount = 0;
+    // The host's check counted on a transfer; a failed end tells it that
+    // none will run.
+    net::TWSocket& data = *client.DataSocket;
+    const uint16_t error = net::WSAENOTCONN;
+    if (upload && OnStorSessionClosed) OnStorSessionClosed(*this, client, data, error);
+    if (!upload && OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
+}
+
+void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
+    net::TWSocket& data = *client.DataSocket;
+    client.DataSessionActive = error == 0;
+    client.PassiveMode = false;
+    if (OnRetrSessionConnected) OnRetrSessionConnected(*this, client, data, error);
+    if (error != 0) {
+        // The close that follows answers with 425.
+        client.DataConnectFailed = true;
+        return;
+    }
+    SendNextChunk(client);
+}
+
+void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
+    char* const chunk = ChunkBuffer(client);
+    int64_t n = 0;
+    if (client.DataStream) {
+        n = client.DataStream->Read(chunk, kChunkSize);
+        if (n < 0) {
+            FailTransfer(client, std::string("Read error: ") + std::strerror(errno));
+            return;
+        }
+    }
+    if (n > 0) {
+        client.ByteCount += n;
+        client.DataSocket->Send(chunk, static_cast<int>(n));
+    } else if (!client.EndOfFileSeen) {
+        client.EndOfFileSeen = true;
+        PostCloseData(client);
+    }
+}
+
+void TFtpServer::FailTransfer(TFtpCtrlSocket& client, const std::string& reason) {
+    client.TransferError = reason;
+    client.SetAbortingTransfer(true);
+    PostAbortTransfer(client);
+}
+
+void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
+    if (client.AbortingTransfer()) return;
+    net::TWSocket& data = *client.DataSocket;
+    try {
+        if (OnRetrDataSent) OnRetrDataSent(*this, client, data, error);
+        if (error != 0) throw FtpServerException("Send: error #" + std::to_string(error));
+        if (client.AbortingTransfer()) return; // the host stopped it
+        SendNextChunk(client);
+    } catch (const std::exception& e) {
+        client.TransferError = e.what();
+        client.SetAbortingTransfer(true);
+        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
+        PostAbortTransfer(client);
+    }
+}
+
+void TFtpServer::ResetAfterDataClose(TFtpCtrlSocket& client) {
+    client.TransferPending = false;
+    client.DataSessionActive = false;
+    client.PassiveStart = false;
+    client.PassiveConnected = false;
+    client.RestartPos = 0;
+    client.DataPort = "ftp-data";
+    if (client.HasOpenedFile) client.ReleaseDataStream();
+}
+
+void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
+    net::TWSocket& data = *client.DataSocket;
+    ResetAfterDataClose(client);
+    const bool connectFailed = client.DataConnectFailed;
+    client.DataConnectFailed = false;
+    if (connectFailed) {
+        SendAnswer(client, "425 Can't open data connection.");
+    } else if (client.AbortingTransfer()) {
+        SendAnswer(client, "501 Cannot RETR. " + client.TransferError);
+    } else if (error != 0) {
+        SendAnswer(client, "501 Cannot RETR. Error #" + std::to_string(error));
+    } else {
+        SendAnswer(client, "226 Transfer complete.");
+    }
+    // The host hears of a connection that could not be made as a failure.
+    if (OnRetrSessionClosed)
+        OnRetrSessionClosed(*this, client, data,
+                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
+                                                    : error);
+    CloseIfQuitPending(client);
+}
+
+void TFtpServer::CloseIfQuitPending(TFtpCtrlSocket& client) {
+    if (!client.QuitPending) return;
+    client.QuitPending = false;
+    SendAnswer(client, "221 Goodbye!");
+    PostCloseRequest(client);
+}
+
+} // namespace ftp

@@ -1,0 +1,244 @@
+// Uploads: STOR, APPE, STOU and the handlers of an upload's data connection.
+#include "ftp/FtpServer.h"
+
+#include "common/FileSystem.h"
+#include "common/TextUtil.h"
+#include "ftp/DirectoryGuard.h"
+#include "ftp/TransferParts.h"
+#include "net/SocketErrors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ftp {
+
+void TFtpServer::CommandSTOR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    try {
+        CommandStoreFile(client, params, answer, false);
+    } catch (const std::exception& e) {
+        answer = std::string("501 Cannot STOR. ") + e.what();
+    }
+}
+
+void TFtpServer::CommandAPPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    try {
+        CommandStoreFile(client, params, answer, true);
+    } catch (const std::exception&) {
+        answer = "550 APPE failed.";
+    }
+}
+
+void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
+                                  bool append) {
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
+    client.FileName = SlashToBackslash(params);
+    client.SetAbortingTransfer(false);
+    client.TransferError = "Transfer Ok";
+    DirectoryGuard restore(client);
+    const TCheckedPath check = CheckWith(OnValidatePut, client, params);
+    if (!check.Allowed) {
+        answer = append ? "500 Cannot APPE." : "501 Permission Denied";
+        return;
+    }
+    client.FilePath = check.Path;
+    // A resume point past the end would make a sparse file of any size.
+    const int64_t size = common::FileSizeOf(check.Path);
+    if (client.RestartPos > 0 && client.RestartPos > (size < 0 ? 0 : size)) {
+        answer = "554 Requested action not taken: invalid REST parameter.";
+        TransferDidNotStart(client, true);
+        return;
+    }
+    if (!OpenUploadFile(client, check.Shown, answer)) {
+        TransferDidNotStart(client, true);
+        return;
+    }
+    if (append) client.RestartPos = client.DataStream->Size();
+    BeginTransfer(client);
+    try {
+        StartUpload(client);
+    } catch (...) {
+        AbandonUpload(client);
+        throw;
+    }
+    if (append)
+        answer = common::Format("150 APPE supported.  Ready to append file \"%s\" at offset %lld.",
+                                params.c_str(), static_cast<long long>(client.RestartPos));
+    else
+        answer = "150 Opening data connection for " + params + ".";
+}
+
+bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown,
+                                TFtpString& answer) {
+    using common::TFileStream;
+    client.ReleaseDataStream();
+    const bool existed = common::AnyEntryExists(client.FilePath);
+    const bool append = client.CurrentCommand == ftpcAPPE;
+    std::unique_ptr<TFileStream> file;
+    try {
+        file = std::make_unique<TFileStream>(client.FilePath, append ? TFileStream::fmAppend
+                                                                     : TFileStream::fmOpenWrite);
+    } catch (const std::exception& e) {
+        answer = "550 '" + shown + "': " + e.what() + ".";
+        return false;
+    }
+    // One writer per file: a second upload would interleave its bytes with
+    // the first one's. Readers are still served.
+    if (!file->TryLockForWriting()) {
+        answer = "450 File busy.";
+        return false;
+    }
+    // Replaced, not resumed: cut only once the lock is held.
+    if (!append && client.RestartPos == 0 && !file->Truncate(0)) {
+        answer = "550 '" + shown + "': " + std::strerror(errno) + ".";
+        return false;
+    }
+    file->Seek(client.RestartPos);
+    client.UploadCreatedFile = !existed;
+    client.OwnedStream = std::move(file);
+    client.DataStream = client.OwnedStream.get();
+    client.HasOpenedFile = true;
+    return true;
+}
+
+void TFtpServer::AbandonUpload(TFtpCtrlSocket& client) {
+    // A file this upload made and never wrote goes again.
+    const bool remove =
+        client.UploadCreatedFile && client.DataStream && client.DataStream->Size() == 0;
+    client.ReleaseDataStream();
+    client.TransferPending = false;
+    if (remove) common::DeleteFileAt(client.FilePath);
+    client.UploadCreatedFile = false;
+}
+
+void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
+    std::string created; // local path of a file made here, removed if refused
+    try {
+        TFtpString name;
+        if (OnGetUniqueFileName) OnGetUniqueFileName(*this, client, name);
+        if (name.empty() || common::AnyEntryExists(ClientFilePath(client, name))) {
+            // A fresh empty file named by the system in the current directory.
+            std::string folder = common::LocalPathOf(client.Directory());
+            if (folder.empty()) throw FtpServerException("No current directory");
+            std::string tmpl = folder + "FTPXXXXXX";
+            int fd = mkstemp(tmpl.data());
+            if (fd < 0) throw FtpServerException(std::strerror(errno));
+            ::fchmod(fd, 0644);
+            ::close(fd);
+            created = tmpl;
+            name = common::LocalToNative(tmpl);
+        }
+        client.FileName = SlashToBackslash(name);
+        client.SetAbortingTransfer(false);
+        client.TransferError = "Transfer Ok";
+        TFtpString path = ClientFilePath(client, client.FileName);
+        const std::string shown = path;
+        bool allowed = true;
+        if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
+        if (!allowed) {
+            // Refused: leave nothing behind.
+            if (!created.empty()) ::unlink(created.c_str());
+            answer = "501 Permission Denied";
+            return;
+        }
+        client.FilePath = AcceptHostPath(path);
+        client.RestartPos = 0;
+        if (!OpenUploadFile(client, shown, answer)) {
+            if (!created.empty()) ::unlink(created.c_str());
+            TransferDidNotStart(client, true);
+            return;
+        }
+        if (!created.empty()) client.UploadCreatedFile = true;
+        created.clear(); // the upload owns it now
+        BeginTransfer(client);
+        try {
+            StartUpload(client);
+        } catch (...) {
+            AbandonUpload(client);
+            throw;
+        }
+        answer = "150 Opening data connection for " + name + ".";
+    } catch (const std::exception& e) {
+        if (!created.empty()) ::unlink(created.c_str());
+        answer = std::string("501 Cannot STOU. ") + e.what();
+    }
+}
+
+void TFtpServer::DataStorConnected(TFtpCtrlSocket& client, uint16_t error) {
+    client.DataSessionActive = true;
+    client.PassiveMode = false;
+    if (error != 0) client.DataConnectFailed = true;
+    if (OnStorSessionConnected) OnStorSessionConnected(*this, client, *client.DataSocket, error);
+}
+
+void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
+    net::TWSocket& data = *client.DataSocket;
+    char* const chunk = ChunkBuffer(client);
+    // Take what is pending, up to one chunk, so each block is written with
+    // one call however the bytes arrived.
+    int n = 0;
+    int lost = 0; // the error that broke the connection, if any
+    while (n < kChunkSize) {
+        int got = data.Receive(chunk + n, kChunkSize - n);
+        if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
+        if (got <= 0) break;
+        n += got;
+    }
+    if (client.AbortingTransfer()) return;
+    try {
+        if (n > 0) {
+            if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, chunk, n, error);
+            if (client.DataStream && client.DataStream->Write(chunk, n) != n)
+                throw FtpServerException(std::string("Write error: ") + std::strerror(errno));
+        }
+        // A reset connection may have lost bytes in flight: never a success.
+        if (lost != 0) throw FtpServerException("Receive: error #" + std::to_string(lost));
+    } catch (const std::exception& e) {
+        FailTransfer(client, e.what());
+    }
+}
+
+void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
+    net::TWSocket& data = *client.DataSocket;
+    const bool connectFailed = client.DataConnectFailed;
+    client.DataConnectFailed = false;
+    if (connectFailed) AbandonUpload(client);
+    ResetAfterDataClose(client);
+    client.UploadCreatedFile = false;
+    // The host hears of a connection that could not be made as a failure.
+    if (OnStorSessionClosed)
+        OnStorSessionClosed(*this, client, data,
+                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
+                                                    : error);
+    // The reply belongs to the command that started this upload, whatever
+    // the client sent since.
+    const uint8_t command = client.TransferCommand;
+    if (connectFailed) {
+        SendAnswer(client, "425 Can't open data connection.");
+    } else if (client.AbortingTransfer()) {
+        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
+    } else if (error != 0) {
+        SendAnswer(client,
+                   "426 Connection closed; transfer aborted. Error #" + std::to_string(error));
+    } else if (command == ftpcAPPE) {
+        SendAnswer(client, "226 File received ok");
+    } else if (command == ftpcSTOU) {
+        SendAnswer(client, "250 '" + client.FileName + "': file created.");
+    } else {
+        SendAnswer(client, "226 File received complete");
+    }
+    CloseIfQuitPending(client);
+}
+
+} // namespace ftp
