@@ -61,6 +61,18 @@ void TIpAccessList::AddBan(const std::string& address) const {
     ini_.WriteString(kIpDenySection, IpKey(DenyList().size()), address);
 }
 
+bool TIpAccessList::RemoveBan(const std::string& address) const {
+    const std::vector<std::string> deny = DenyList();
+    size_t at = deny.size();
+    for (size_t i = 0; i < deny.size(); ++i)
+        if (deny[i] == address) at = i;
+    if (at == deny.size()) return false;
+    for (size_t i = at; i + 1 < deny.size(); ++i)
+        ini_.WriteString(kIpDenySection, IpKey(i), deny[i + 1]);
+    ini_.DeleteKey(kIpDenySection, IpKey(deny.size() - 1));
+    return true;
+}
+
 void TIpAccessList::WriteList(const char* section, const std::vector<std::string>& list) const {
     size_t n = 0;
     for (const auto& item : list)

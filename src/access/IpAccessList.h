@@ -43,6 +43,11 @@ class TIpAccessList {
     // Writes the address at the first IPn of the deny list that is empty or
     // missing. Raises common::EIniFileException when it cannot be written.
     void AddBan(const std::string& address) const;
+    // Takes the last entry that is exactly `address` out of the deny list,
+    // moving the entries after it up so the numbering keeps no gap (a
+    // failure midway leaves an entry twice, never one lost). False when no
+    // entry is that address.
+    bool RemoveBan(const std::string& address) const;
 
     // Erases both sections, then writes each list in order at IP0, IP1, ...
     // skipping blank items, so the numbering has no gaps.

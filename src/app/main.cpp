@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -16,6 +17,14 @@ std::string ExecutableDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// Every client holds a descriptor or three: take all the system allows.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 bool DisplayAvailable() {
@@ -32,6 +41,7 @@ int main(int argc, char* argv[]) {
     // Speeds in the log use the operator's separators.
     std::setlocale(LC_NUMERIC, "");
     app::BlockShutdownSignals();
+    RaiseDescriptorLimit();
 
     const app::TCommandLine cl = app::ParseCommandLine(argc, argv);
     if (!cl.Error.empty()) {

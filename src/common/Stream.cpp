@@ -52,6 +52,9 @@ TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
         flags |= O_WRONLY | O_CREAT | O_APPEND;
         append_ = true;
         break;
+    case fmCreateNew:
+        flags |= O_WRONLY | O_CREAT | O_EXCL;
+        break;
     }
     fd_ = ::open(local.c_str(), flags, 0644);
     if (fd_ < 0) throw std::runtime_error(std::strerror(errno));

@@ -42,7 +42,8 @@ class TFileStream : public TStream {
         fmOpenRead,  // existing file, read only
         fmCreate,    // created or truncated, write
         fmOpenWrite, // existing or new file, write, not truncated
-        fmAppend     // existing or new file, every write at its end (O_APPEND)
+        fmAppend,    // existing or new file, every write at its end (O_APPEND)
+        fmCreateNew  // a file that must not exist yet, write
     };
     // Raises std::runtime_error with the system's reason (never the path,
     // which may be one the client must not see) when it cannot open.

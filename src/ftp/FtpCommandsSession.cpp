@@ -34,7 +34,34 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     } else {
         client.FtpState = ftpcWaitingUserCode;
         answer = "530 Login incorrect.";
+        ++client.FailedLogins;
+        if (client.State() == net::wsConnected) DelayLoginFailure(client);
     }
+}
+
+void TFtpServer::DelayLoginFailure(TFtpCtrlSocket& client) {
+    // SECURITY: every wrong password costs the guesser a second (a timer:
+    // the loop serves everyone else meanwhile), and a few end the connection.
+    const bool last = MaxLoginFailures > 0 && client.FailedLogins >= MaxLoginFailures;
+    if (LoginFailureDelay <= 0) {
+        if (last) PostCloseRequest(client);
+        return;
+    }
+    client.AnswerDeferred = true;
+    client.HoldInput();
+    std::weak_ptr<int> alive = life_;
+    TFtpCtrlSocket* target = &client;
+    const int32_t id = client.ID;
+    loop_.AddTimer(LoginFailureDelay, [this, alive, target, id, last] {
+        if (alive.expired()) return;
+        TFtpCtrlSocket* c = FindClient(target, id);
+        if (!c) return;
+        SendAnswer(*c, "530 Login incorrect.");
+        if (last)
+            PostCloseRequest(*c);
+        else
+            c->ReleaseInput();
+    });
 }
 
 void TFtpServer::CommandQUIT(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {

@@ -11,6 +11,8 @@ TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop)
     : net::TCustomWSocket(loop), DataSocket(std::make_unique<net::TWSocket>(loop)) {
     DataSocket->Name = "DataWSocket";
     SetRcvSize(2048);
+    // One read per readiness: the line budget below then bounds each turn.
+    ComponentOptions = net::wsoNoReceiveLoop;
     // The session's own changes of state cache the peer's address, which
     // stays readable after the connection closed.
     OnChangeState = [this](net::TCustomWSocket&, net::TSocketState, net::TSocketState next) {
@@ -76,13 +78,60 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
         return;
     }
     int room = rcvSize_ - RcvCnt - 1;
-    if (room <= 0) return;
-    int len = Receive(RcvBuf.data() + RcvCnt, room);
-    if (len <= 0) return;
-    RcvCnt += len;
-    RcvBuf[static_cast<size_t>(RcvCnt)] = '\0';
+    if (room > 0 && !waitingForDrain_ && !held_) {
+        int len = Receive(RcvBuf.data() + RcvCnt, room);
+        if (len > 0) {
+            RcvCnt += len;
+            RcvBuf[static_cast<size_t>(RcvCnt)] = '\0';
+        }
+    }
+    if (!continuePosted_) HandleLines();
+}
 
-    while (RcvCnt > 0) {
+void TFtpCtrlSocket::TriggerDataSent(uint16_t error) {
+    if (waitingForDrain_) {
+        // The client read its replies: take its commands again.
+        waitingForDrain_ = false;
+        if (!held_) SetReceiving(true);
+        ContinueNextTurn();
+    }
+    net::TCustomWSocket::TriggerDataSent(error);
+}
+
+void TFtpCtrlSocket::HoldInput() {
+    held_ = true;
+    SetReceiving(false);
+}
+
+void TFtpCtrlSocket::ReleaseInput() {
+    if (!held_) return;
+    held_ = false;
+    if (!waitingForDrain_) SetReceiving(true);
+    ContinueNextTurn();
+}
+
+void TFtpCtrlSocket::ContinueNextTurn() {
+    if (continuePosted_) return;
+    continuePosted_ = true;
+    std::weak_ptr<int> alive = alive_;
+    Loop().Post([this, alive] {
+        if (alive.expired()) return;
+        continuePosted_ = false;
+        if (State() == net::wsConnected && !Ending) HandleLines();
+    });
+}
+
+void TFtpCtrlSocket::HandleLines() {
+    for (int handled = 0; RcvCnt > 0 && !held_; ++handled) {
+        if (QueuedBytes() > kMaxUnsentReplies) {
+            waitingForDrain_ = true;
+            SetReceiving(false);
+            return;
+        }
+        if (handled == kCommandsPerTurn) {
+            ContinueNextTurn();
+            return;
+        }
         char* start = RcvBuf.data();
         char* lf = static_cast<char*>(std::memchr(start, '\n', static_cast<size_t>(RcvCnt)));
         if (!lf) {

@@ -130,6 +130,11 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     bool UploadCreatedFile = false;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
+    // Tick of the transfer's last sign of life: accepted, connected, or a
+    // byte moved. The data time-out counts from it.
+    int64_t DataActivityTick = 0;
+    // Wrong passwords given on this connection.
+    int32_t FailedLogins = 0;
 
     // ---- operations ----
     int32_t RcvSize() const { return rcvSize_; }
@@ -145,14 +150,35 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     void RefreshLastCommand();
     // Drops the stream of the current transfer (freed if the engine opened it).
     void ReleaseDataStream();
+    // Stops handling this client's commands (and reading them) until
+    // ReleaseInput: a delayed reply must come before the next command's.
+    void HoldInput();
+    void ReleaseInput();
+
+    // Commands handled for one session per turn of the loop, so a client
+    // that streams commands cannot starve the others.
+    static constexpr int kCommandsPerTurn = 16;
+    // Unsent replies above this stop the reading of commands until they
+    // have drained: a client that never reads cannot grow the server.
+    static constexpr int64_t kMaxUnsentReplies = 64 * 1024;
 
   protected:
     void TriggerDataAvailable(uint16_t error) override;
     bool HasDataAvailableHandler() const override { return true; }
     void TriggerSessionConnected(uint16_t error) override;
+    void TriggerDataSent(uint16_t error) override;
 
   private:
     void CachePeerAddr();
+    // Hands the complete lines in RcvBuf to OnCommand, within the budget of
+    // one turn; what is left waits for a later turn or for the replies to drain.
+    void HandleLines();
+    void ContinueNextTurn();
+
+    bool continuePosted_ = false;
+    bool waitingForDrain_ = false;
+    bool held_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     int32_t rcvSize_ = 0;
     std::string directory_ = "C:\\TEMP\\";

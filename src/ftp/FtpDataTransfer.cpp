@@ -2,6 +2,7 @@
 // data socket connect (actively or passively) for a transfer.
 #include "ftp/FtpServer.h"
 
+#include "common/Clock.h"
 #include "common/FileSystem.h"
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
@@ -144,6 +145,7 @@ void TFtpServer::AttachDataHandlers(TFtpCtrlSocket& client, bool upload) {
             DataStorAvailable(*c, e);
         };
         data.OnDataSent = nullptr;
+        data.OnSendData = nullptr;
     } else {
         data.OnSessionConnected = [this, c](net::TCustomWSocket&, uint16_t e) {
             DataRetrConnected(*c, e);
@@ -153,6 +155,11 @@ void TFtpServer::AttachDataHandlers(TFtpCtrlSocket& client, bool upload) {
         };
         data.OnDataSent = [this, c](net::TCustomWSocket&, uint16_t e) { DataRetrDataSent(*c, e); };
         data.OnDataAvailable = nullptr;
+        // Every send that moved bytes shows the transfer is alive, however
+        // slowly a large chunk drains.
+        data.OnSendData = [c](net::TCustomWSocket&, int) {
+            c->DataActivityTick = common::TickCount();
+        };
     }
 }
 
@@ -161,18 +168,26 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     // A failed accept (the connection was reset while queued, or no
     // descriptor is left) is reported here, not thrown into the loop.
     data.OnError = [](net::TCustomWSocket&) {};
-    const int handle = data.Accept();
+    sockaddr_in peer{};
+    const int handle = data.Accept(peer);
     data.OnError = nullptr;
     if (handle < 0) {
         PassiveConnectionFailed(client);
         return;
     }
-    // Only the client itself may take the transfer (no stolen or injected data).
-    sockaddr_in peer{};
-    socklen_t len = sizeof peer;
-    if (getpeername(handle, reinterpret_cast<sockaddr*>(&peer), &len) != 0 ||
-        net::AddressText(peer.sin_addr) != client.PeerAddr()) {
+    // SECURITY: only the client itself may take the transfer (no stolen or
+    // injected data); another address's connection is closed unheard.
+    if (peer.sin_family != AF_INET || net::AddressText(peer.sin_addr) != client.PeerAddr()) {
         ::close(handle);
+        return;
+    }
+    // The client's connection, reset before it could be taken: the
+    // transfer has no data connection.
+    sockaddr_in still{};
+    socklen_t len = sizeof still;
+    if (getpeername(handle, reinterpret_cast<sockaddr*>(&still), &len) != 0) {
+        ::close(handle);
+        PassiveConnectionFailed(client);
         return;
     }
     data.OnSessionClosed = nullptr;
@@ -214,7 +229,24 @@ void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
 void TFtpServer::BeginTransfer(TFtpCtrlSocket& client) {
     client.TransferPending = true;
     client.TransferCommand = client.CurrentCommand;
+    client.DataActivityTick = common::TickCount();
     ++client.TransferSerial;
+}
+
+void TFtpServer::CheckDataTimeOuts(int64_t now) {
+    if (DataTimeOut <= 0) return;
+    const int64_t limit = static_cast<int64_t>(DataTimeOut) * 1000;
+    for (size_t i = 0; i < clients_.size(); ++i) {
+        TFtpCtrlSocket& client = *clients_[i];
+        if (!client.TransferPending || now - client.DataActivityTick <= limit) continue;
+        if (client.DataSessionActive) {
+            // Connected but silent: the close that follows answers 426.
+            if (!client.AbortingTransfer()) FailTransfer(client, "Data connection timed out");
+        } else {
+            client.DataConnectFailed = true;
+            EndWaitingTransfer(client);
+        }
+    }
 }
 
 void TFtpServer::EndWaitingTransfer(TFtpCtrlSocket& client) {

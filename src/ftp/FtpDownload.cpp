@@ -2,6 +2,7 @@
 // and NLST send through them too).
 #include "ftp/FtpServer.h"
 
+#include "common/Clock.h"
 #include "common/FileSystem.h"
 #include "ftp/DirectoryGuard.h"
 #include "ftp/TransferParts.h"
@@ -75,6 +76,7 @@ void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
 
 void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
+    client.DataActivityTick = common::TickCount();
     client.DataSessionActive = error == 0;
     client.PassiveMode = false;
     if (OnRetrSessionConnected) OnRetrSessionConnected(*this, client, data, error);
@@ -120,10 +122,9 @@ void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
         if (client.AbortingTransfer()) return; // the host stopped it
         SendNextChunk(client);
     } catch (const std::exception& e) {
-        client.TransferError = e.what();
-        client.SetAbortingTransfer(true);
-        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
-        PostAbortTransfer(client);
+        // The reply follows when the data connection has closed: one reply
+        // per transfer.
+        FailTransfer(client, e.what());
     }
 }
 
@@ -145,9 +146,11 @@ void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
     if (connectFailed) {
         SendAnswer(client, "425 Can't open data connection.");
     } else if (client.AbortingTransfer()) {
-        SendAnswer(client, "501 Cannot RETR. " + client.TransferError);
+        // A transfer cut short (aborted, lost, timed out) is a 426, as for uploads.
+        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
     } else if (error != 0) {
-        SendAnswer(client, "501 Cannot RETR. Error #" + std::to_string(error));
+        SendAnswer(client,
+                   "426 Connection closed; transfer aborted. Error #" + std::to_string(error));
     } else {
         SendAnswer(client, "226 Transfer complete.");
     }

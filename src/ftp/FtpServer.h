@@ -66,6 +66,14 @@ class TFtpServer {
     std::string Banner = "220 Fennic FTP Server ready.";
     int32_t UserData = 0;
     int32_t MaxClients = 0;
+    // A wrong password is answered after this many milliseconds, and the
+    // connection closes after MaxLoginFailures of them (0: no limit).
+    int32_t LoginFailureDelay = 1000;
+    int32_t MaxLoginFailures = 3;
+    // Seconds a data connection may take to be made, or stay without moving
+    // a byte, before its transfer ends (0: no limit). Applied by
+    // CheckDataTimeOuts, which the host's timer calls.
+    int32_t DataTimeOut = 0;
     // Creates the session object for each accepted client.
     std::function<std::unique_ptr<TFtpCtrlSocket>()> ClientClass;
 
@@ -119,6 +127,9 @@ class TFtpServer {
     // Starts the data connection of a download later (the host calls it
     // after a delayed send).
     void PostStartSend(TFtpCtrlSocket& client);
+    // Ends transfers whose data connection was not made within DataTimeOut
+    // ("425") or moved no byte for that long ("426"). `now` is a tick.
+    void CheckDataTimeOuts(int64_t now);
 
   private:
     enum class Action { Close, Remove, AbortTransfer, CloseData, StartSend, EndWaiting };
@@ -133,6 +144,7 @@ class TFtpServer {
     void ClientSessionClosed(TFtpCtrlSocket& client);
     void ClientDataSent(TFtpCtrlSocket& client);
     void FillCommandTable();
+    void DelayLoginFailure(TFtpCtrlSocket& client);
     static void ForgetRenameSource(TFtpCtrlSocket& client);
     // Path of a command's argument; refuses a path cut by the line limit.
     std::string ClientFilePath(TFtpCtrlSocket& client, const std::string& name);

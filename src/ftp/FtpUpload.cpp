@@ -1,6 +1,7 @@
 // Uploads: STOR, APPE, STOU and the handlers of an upload's data connection.
 #include "ftp/FtpServer.h"
 
+#include "common/Clock.h"
 #include "common/FileSystem.h"
 #include "common/TextUtil.h"
 #include "ftp/DirectoryGuard.h"
@@ -9,11 +10,23 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <random>
 
 namespace ftp {
+
+namespace {
+
+// "FTP" and six random letters or digits, as the system's temporary names.
+std::string UniqueFileName() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = "FTP";
+    for (int i = 0; i < 6; ++i)
+        name += kChars[random() % (sizeof kChars - 1)];
+    return name;
+}
+
+} // namespace
 
 void TFtpServer::CommandSTOR(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
@@ -81,10 +94,12 @@ bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown
     client.ReleaseDataStream();
     const bool existed = common::AnyEntryExists(client.FilePath);
     const bool append = client.CurrentCommand == ftpcAPPE;
+    const TFileStream::Mode mode = append                              ? TFileStream::fmAppend
+                                   : client.CurrentCommand == ftpcSTOU ? TFileStream::fmCreateNew
+                                                                       : TFileStream::fmOpenWrite;
     std::unique_ptr<TFileStream> file;
     try {
-        file = std::make_unique<TFileStream>(client.FilePath, append ? TFileStream::fmAppend
-                                                                     : TFileStream::fmOpenWrite);
+        file = std::make_unique<TFileStream>(client.FilePath, mode);
     } catch (const std::exception& e) {
         answer = "550 '" + shown + "': " + e.what() + ".";
         return false;
@@ -123,59 +138,56 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         answer = kTransferBusy;
         return;
     }
-    std::string created; // local path of a file made here, removed if refused
     try {
         TFtpString name;
         if (OnGetUniqueFileName) OnGetUniqueFileName(*this, client, name);
-        if (name.empty() || common::AnyEntryExists(ClientFilePath(client, name))) {
-            // A fresh empty file named by the system in the current directory.
-            std::string folder = common::LocalPathOf(client.Directory());
-            if (folder.empty()) throw FtpServerException("No current directory");
-            std::string tmpl = folder + "FTPXXXXXX";
-            int fd = mkstemp(tmpl.data());
-            if (fd < 0) throw FtpServerException(std::strerror(errno));
-            ::fchmod(fd, 0644);
-            ::close(fd);
-            created = tmpl;
-            name = common::LocalToNative(tmpl);
-        }
-        client.FileName = SlashToBackslash(name);
-        client.SetAbortingTransfer(false);
-        client.TransferError = "Transfer Ok";
-        TFtpString path = ClientFilePath(client, client.FileName);
-        const std::string shown = path;
-        bool allowed = true;
-        if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
-        if (!allowed) {
-            // Refused: leave nothing behind.
-            if (!created.empty()) ::unlink(created.c_str());
-            answer = "501 Permission Denied";
+        const bool named = !name.empty();
+        // The host's name, or fresh ones made here; each is checked before
+        // anything is created, and created only if it does not exist yet.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            if (!named || attempt > 0) name = UniqueFileName();
+            client.FileName = SlashToBackslash(name);
+            client.SetAbortingTransfer(false);
+            client.TransferError = "Transfer Ok";
+            client.RestartPos = 0;
+            TFtpString path = ClientFilePath(client, client.FileName);
+            const std::string shown = path;
+            // A name made here is answered with its whole path.
+            if (!named || attempt > 0) name = client.FileName = shown;
+            bool allowed = true;
+            {
+                DirectoryGuard restore(client);
+                if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
+            }
+            if (!allowed) {
+                answer = "501 Permission Denied";
+                return;
+            }
+            client.FilePath = AcceptHostPath(path);
+            if (common::AnyEntryExists(client.FilePath)) continue;
+            if (!OpenUploadFile(client, shown, answer)) {
+                if (common::AnyEntryExists(client.FilePath)) continue; // taken meanwhile
+                TransferDidNotStart(client, true);
+                return;
+            }
+            BeginTransfer(client);
+            try {
+                StartUpload(client);
+            } catch (...) {
+                AbandonUpload(client);
+                throw;
+            }
+            answer = "150 Opening data connection for " + name + ".";
             return;
         }
-        client.FilePath = AcceptHostPath(path);
-        client.RestartPos = 0;
-        if (!OpenUploadFile(client, shown, answer)) {
-            if (!created.empty()) ::unlink(created.c_str());
-            TransferDidNotStart(client, true);
-            return;
-        }
-        if (!created.empty()) client.UploadCreatedFile = true;
-        created.clear(); // the upload owns it now
-        BeginTransfer(client);
-        try {
-            StartUpload(client);
-        } catch (...) {
-            AbandonUpload(client);
-            throw;
-        }
-        answer = "150 Opening data connection for " + name + ".";
+        answer = "501 Cannot STOU. No unique file name";
     } catch (const std::exception& e) {
-        if (!created.empty()) ::unlink(created.c_str());
         answer = std::string("501 Cannot STOU. ") + e.what();
     }
 }
 
 void TFtpServer::DataStorConnected(TFtpCtrlSocket& client, uint16_t error) {
+    client.DataActivityTick = common::TickCount();
     client.DataSessionActive = true;
     client.PassiveMode = false;
     if (error != 0) client.DataConnectFailed = true;
@@ -198,6 +210,7 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
     if (client.AbortingTransfer()) return;
     try {
         if (n > 0) {
+            client.DataActivityTick = common::TickCount();
             if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, chunk, n, error);
             if (client.DataStream && client.DataStream->Write(chunk, n) != n)
                 throw FtpServerException(std::string("Write error: ") + std::strerror(errno));

@@ -144,7 +144,7 @@ void TCustomWSocket::UpdateInterest() {
     if (!token_) return;
     uint32_t want = 0;
     if (!paused_) {
-        want = EPOLLIN | EPOLLRDHUP;
+        want = receiving_ ? EPOLLIN | EPOLLRDHUP : 0;
         if (state_ == wsConnecting || !queue_.empty()) want |= EPOLLOUT;
         if (state_ == wsListening) want = EPOLLIN;
     }
@@ -408,11 +408,17 @@ void TCustomWSocket::Listen() {
 }
 
 int TCustomWSocket::Accept() {
+    sockaddr_in peer{};
+    return Accept(peer);
+}
+
+int TCustomWSocket::Accept(sockaddr_in& peer) {
     if (state_ != wsListening) {
         RaiseError("not a listening socket", WSAEINVAL);
         return INVALID_SOCKET;
     }
-    int h = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    socklen_t len = sizeof peer;
+    int h = ::accept4(fd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (h < 0) {
         SocketError("Accept", SocketErrorFromErrno(errno));
         return INVALID_SOCKET;
@@ -679,6 +685,7 @@ void TCustomWSocket::ResetAfterClose() {
     LingerOnOff = wsLingerOn;
     LingerTimeout = 0;
     allSent_ = true;
+    receiving_ = true;
     readCount_ = 0;
     FlushTimeout = 60;
     addrAssigned_ = false;
@@ -766,6 +773,11 @@ void TCustomWSocket::Pause() {
     if (token_) loop_.Unwatch(token_);
     token_ = 0;
     interest_ = 0;
+}
+
+void TCustomWSocket::SetReceiving(bool on) {
+    receiving_ = on;
+    UpdateInterest();
 }
 
 void TCustomWSocket::Resume() {

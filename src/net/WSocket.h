@@ -104,6 +104,9 @@ class TCustomWSocket {
     // Operations.
     void Listen();
     int Accept();
+    // As Accept, and tells the peer's address as the connection came in
+    // (still known when the peer has reset it since).
+    int Accept(sockaddr_in& peer);
     void Dup(int handle) { SetHSocket(handle); }
     void Connect();
     int Send(const void* data, int len);
@@ -122,6 +125,11 @@ class TCustomWSocket {
     void Pause();
     void Resume();
     bool Paused() const { return paused_; }
+    // Stops (false) or restarts watching for input while output, errors and
+    // hang-ups are still handled: a reader that is behind with its replies
+    // must not be handed more work.
+    void SetReceiving(bool on);
+    bool Receiving() const { return receiving_; }
     // Bytes waiting to be read on the handle.
     int PendingBytes() const;
     // Bytes waiting in the send queue.
@@ -179,6 +187,7 @@ class TCustomWSocket {
     bool closeFired_ = false;
     bool destroying_ = false;
     bool paused_ = false;
+    bool receiving_ = true;
     std::deque<std::unique_ptr<TBuffer>> queue_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

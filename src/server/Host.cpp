@@ -23,11 +23,22 @@ THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& l
                                        if (OnClientCountChanged) OnClientCountChanged();
                                    },
                                    [this](const std::string& message) { Report(message); }},
-      server_(std::make_unique<ftp::TFtpServer>(loop)) {
+      loop_(loop), clock_([] { return common::TickCount(); }),
+      server_(std::make_unique<ftp::TFtpServer>(loop)),
+      monitor_(std::make_unique<TSessionMonitor>(*server_, policy_, [this] { return clock_(); })) {
     InstallHandlers();
+    // The monitor's tick runs whether the server listens or not.
+    tickTimer_ = loop_.AddTimer(
+        1000, [this] { monitor_->Tick(); }, true);
 }
 
-THost::~THost() = default;
+THost::~THost() {
+    loop_.CancelTimer(tickTimer_);
+}
+
+void THost::SetClock(TSessionMonitor::TTickFunction clock) {
+    clock_ = std::move(clock);
+}
 
 void THost::Report(const std::string& message) const {
     if (OnReport) OnReport(message);
@@ -54,6 +65,8 @@ void THost::InstallHandlers() {
     s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString userName,
                               TFtpString password, bool& authenticated) {
         access_control::FtpServerAuthenticate(policy_, client, userName, password, authenticated);
+        // A refusal by the limits closed the connection: not a guess.
+        if (!authenticated && client.State() == net::wsConnected) monitor_->LoginFailed(client);
     };
     s.OnClientDisconnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
         access_control::FtpServerClientDisconnect(policy_, client);

@@ -12,6 +12,7 @@
 #include "server/ActivityLog.h"
 #include "server/Language.h"
 #include "server/Report.h"
+#include "server/SessionMonitor.h"
 #include "server/Settings.h"
 #include "server/TreeHandlers.h"
 
@@ -55,6 +56,11 @@ class THost {
     // The banner from the server's welcome file, for clients accepted from now on.
     void ComposeBanner();
 
+    TSessionMonitor& Monitor() { return *monitor_; }
+    // The tick the monitor measures idleness and time-outs with (tests move
+    // it forward instead of waiting).
+    void SetClock(TSessionMonitor::TTickFunction clock);
+
     // The number of connected clients changed.
     std::function<void()> OnClientCountChanged;
     // The listener started or stopped (menu states follow it).
@@ -78,8 +84,13 @@ class THost {
     access_control::TPolicyContext policy_;
     std::unique_ptr<TTreeHandlers> access_;
     std::vector<std::string> interfaceAddresses_;
-    // Last, so it goes first: its sessions and handlers refer to the above.
+    net::EventLoop& loop_;
+    TSessionMonitor::TTickFunction clock_;
+    // Last, so they go first: the sessions and handlers refer to the above.
     std::unique_ptr<ftp::TFtpServer> server_;
+    // Refers to the engine; its timer is cancelled before anything goes.
+    std::unique_ptr<TSessionMonitor> monitor_;
+    uint64_t tickTimer_ = 0;
 };
 
 } // namespace server

@@ -84,6 +84,8 @@ struct TLangKey {
     X(sStorOK, "%s: File Uploaded: %s")                                                            \
     X(sStorFail, "%S: Upload Fail of %s")                                                          \
     X(sTimeOutDisc, "Connection Time-Out For: ")                                                   \
+    X(sAutoBan, "Address %s banned after %s failed logins")                                        \
+    X(sAutoUnban, "Ban lifted for %s")                                                             \
     X(sDisconnect, "Client %s, %s Disconnected")                                                   \
     /* server settings dialog */                                                                   \
     X(sSetupFTP, "FTP Setup")                                                                      \
@@ -173,7 +175,7 @@ BREVANT_LANGUAGE_KEYS(BREVANT_DECLARE_LANGUAGE_KEY)
 #undef BREVANT_DECLARE_LANGUAGE_KEY
 } // namespace lang
 
-// The whole table in the order above (145 keys).
+// The whole table in the order above (147 keys).
 std::span<const TLangKey> AllLanguageKeys();
 
 } // namespace server

@@ -29,6 +29,7 @@ void THost::StartServer() {
     server_->Port = start.Port;
     server_->MaxClients = start.MaxClients;
     server_->Banner = start.Banner;
+    monitor_->SetGuards(settings_.ReadGuards());
 
     interfaceAddresses_ = LocalIPv4Addresses();
 

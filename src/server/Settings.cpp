@@ -98,6 +98,20 @@ void TSettings::ReadServerStart(TServerStartSettings& into) const {
     into.Switches.ShowCommand = ini_.ReadBool(kSetup, kShowCommand, false);
 }
 
+TGuardSettings TSettings::ReadGuards() const {
+    TGuardSettings guards;
+    // Negative values make no sense for any of them: they read as the default.
+    auto read = [this](const char* key, int def) {
+        const int value = ini_.ReadInteger(kSetup, key, def);
+        return value < 0 ? def : value;
+    };
+    guards.LoginTimeOut = read(kLoginTimeOut, guards.LoginTimeOut);
+    guards.DataTimeOut = read(kDataTimeOut, guards.DataTimeOut);
+    guards.BanAfterFailures = read(kBanAfterFailures, guards.BanAfterFailures);
+    guards.BanMinutes = read(kBanMinutes, guards.BanMinutes);
+    return guards;
+}
+
 TWindowPlacement TSettings::ReadWindowPlacement(const TWindowPlacement& current) const {
     TWindowPlacement p;
     p.Top = ini_.ReadInteger(kWindow, kTop, current.Top);

@@ -30,6 +30,10 @@ inline constexpr const char* kEnterMessage = "EnterMessage";
 inline constexpr const char* kExitMessage = "ExitMessage";
 inline constexpr const char* kDisableNOOP = "DisableNOOP";
 inline constexpr const char* kEncryption = "Encryption";
+inline constexpr const char* kLoginTimeOut = "LoginTimeOut";
+inline constexpr const char* kDataTimeOut = "DataTimeOut";
+inline constexpr const char* kBanAfterFailures = "BanAfterFailures";
+inline constexpr const char* kBanMinutes = "BanMinutes";
 
 inline constexpr const char* kWindow = "Window";
 inline constexpr const char* kTop = "Top";
@@ -75,6 +79,18 @@ struct TServerStartSettings {
     std::string Port;
     int MaxClients = 0;
     std::string Banner; // the default banner, reply code included
+};
+
+// The server's guards against clients that linger or guess passwords, read
+// at every server start. A value that is missing or not a number keeps its
+// default; 0 switches the guard off.
+struct TGuardSettings {
+    int LoginTimeOut = 120;   // seconds to log in
+    int DataTimeOut = 60;     // seconds for a data connection to be made or to move a byte
+    int BanAfterFailures = 0; // failed logins of one address within ten minutes
+    int BanMinutes = 60;      // how long such a ban lasts (0: it stays)
+
+    friend bool operator==(const TGuardSettings&, const TGuardSettings&) = default;
 };
 
 // Main window placement; defaults are the window's own values at creation.
@@ -137,6 +153,8 @@ class TSettings {
     // MaxUser that is not a decimal integer raises EConvertError and stops the
     // read there: what was read before it is already in `into`.
     void ReadServerStart(TServerStartSettings& into) const;
+
+    TGuardSettings ReadGuards() const;
 
     TWindowPlacement ReadWindowPlacement(const TWindowPlacement& current) const;
     void WriteWindowPlacement(const TWindowPlacement& placement) const;

@@ -173,7 +173,7 @@ class TransferTest(EngineTestCase):
         conn = ftp.transfercmd("RETR big.bin")
         conn.recv(65536)
         ftp.putcmd("ABOR")
-        self.assertEqual(ftp.getline(), "501 Cannot RETR. ABORT requested by client")
+        self.assertEqual(ftp.getline(), "426 Connection closed; ABORT requested by client.")
         self.assertEqual(ftp.getline(), "225 ABOR command successful.")
         conn.close()
         with open(self.path("small.txt"), "wb") as f:
@@ -354,10 +354,8 @@ class OneTransferAtATimeTest(EngineTestCase):
         conn = ftp.transfercmd("RETR big.bin")
         conn.recv(65536)
         # ftplib sends ABOR as urgent data; it must arrive whole. The aborted
-        # download's own reply comes first (ftplib only expects 2xx/426).
-        with self.assertRaises(ftplib.error_proto) as aborted:
-            ftp.abort()
-        self.assertEqual(str(aborted.exception), "501 Cannot RETR. ABORT requested by client")
+        # download's own 426 comes first, then the ABOR's reply.
+        self.assertEqual(ftp.abort(), "426 Connection closed; ABORT requested by client.")
         self.assertEqual(ftp.getline(), "225 ABOR command successful.")
         conn.close()
         self.assertEqual(ftp.voidcmd("NOOP"), "200 NOOP Command okay.")

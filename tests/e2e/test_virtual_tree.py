@@ -218,7 +218,7 @@ class AccountingTest(TreeTestCase):
         conn = one.transfercmd("RETR big.bin")
         received = len(conn.recv(65536))
         one.putcmd("ABOR")
-        self.assertEqual(one.getline(), "501 Cannot RETR. ABORT requested by client")
+        self.assertEqual(one.getline(), "426 Connection closed; ABORT requested by client.")
         self.assertEqual(one.getline(), "225 ABOR command successful.")
         conn.close()
         self.assertTrue(self.server.wait_entry("Download Fail of"))

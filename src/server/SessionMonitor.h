@@ -1,0 +1,59 @@
+// The host's one-second tick, without any window: disconnects sessions idle
+// past their account's time-out and connections that did not log in in
+// time, ends data connections that never came or went silent, and bans
+// addresses that keep failing to log in (lifting the ban when it expires).
+// Borrows the engine and the policy context; owns only its bookkeeping.
+#pragma once
+
+#include "access/LoginFailures.h"
+#include "access/PolicyContext.h"
+#include "ftp/FtpServer.h"
+#include "server/Settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class TSessionMonitor {
+  public:
+    using TTickFunction = std::function<int64_t()>;
+
+    TSessionMonitor(ftp::TFtpServer& server, access_control::TPolicyContext& policy,
+                    TTickFunction clock);
+
+    // Read at every server start.
+    void SetGuards(const TGuardSettings& guards);
+    const TGuardSettings& Guards() const { return guards_; }
+
+    void Tick();
+    // A login of `client` failed (a wrong password or an unknown account).
+    void LoginFailed(const ftp::TFtpCtrlSocket& client);
+
+  private:
+    struct TBan {
+        std::string Address;
+        int64_t Until;
+    };
+
+    void CloseIdleSessions(int64_t now);
+    void CloseLateLogins(int64_t now);
+    void LiftExpiredBans(int64_t now);
+    // A session already asked to close is not asked (or logged) again.
+    bool FirstClose(const ftp::TFtpCtrlSocket& client);
+    void ForgetGoneSessions();
+    void Log(const ftp::TFtpCtrlSocket* client, const std::string& message);
+
+    ftp::TFtpServer& server_;
+    access_control::TPolicyContext& policy_;
+    TTickFunction clock_;
+    TGuardSettings guards_;
+    access_control::TLoginFailures failures_;
+    std::vector<TBan> bans_;
+    std::set<int32_t> closing_;
+};
+
+} // namespace server
