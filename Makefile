@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build test run format clean
+.PHONY: deps build test run fuzz format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,6 +20,10 @@ test: deps
 
 run: build
 	bash scripts/run-example.sh $(BUILD)/release
+
+# Builds the fuzz targets with clang and runs each (FUZZ_SECONDS, default 600).
+fuzz:
+	bash scripts/fuzz.sh
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -10,6 +10,9 @@ packages=(
   python3 curl lftp procps
 )
 
+# The fuzzers need clang and its libFuzzer runtime (scripts/fuzz.sh).
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev util-linux); fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -110,7 +110,7 @@ void Save(const std::string& path, const Document& doc) {
 // Index of the section header line, or -1.
 int FindSection(const Document& doc, const std::string& section) {
     for (size_t i = 0; i < doc.lines.size(); ++i)
-        if (doc.lines[i].kind == Line::kSection && SameText(doc.lines[i].name, section))
+        if (doc.lines[i].kind == Line::kSection && SameText(doc.lines[i].name, Trim(section)))
             return static_cast<int>(i);
     return -1;
 }
@@ -127,7 +127,7 @@ int FindKey(const Document& doc, int header, const std::string& key) {
     if (header < 0) return -1;
     size_t end = SectionEnd(doc, static_cast<size_t>(header));
     for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
-        if (doc.lines[i].kind == Line::kEntry && SameText(doc.lines[i].name, key))
+        if (doc.lines[i].kind == Line::kEntry && SameText(doc.lines[i].name, Trim(key)))
             return static_cast<int>(i);
     return -1;
 }
@@ -193,8 +193,10 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 namespace {
 
-// Line breaks, NULs, a "]" in a section name or a "=" in a key name would
-// change the file's structure: another section or key than the one meant.
+// Line breaks, NULs, a "]" in a section name, a "=" in a key name, or a key
+// read as a comment or a section header (";", "[") would change the file's
+// structure: another section or key than the one meant, or none. Names are
+// looked up as the reader sees them, without surrounding blanks.
 void CheckWritable(const std::string& section, const std::string& key, const std::string& value,
                    const std::string& path) {
     auto breaksLine = [](const std::string& s) {
@@ -202,7 +204,7 @@ void CheckWritable(const std::string& section, const std::string& key, const std
     };
     if (breaksLine(section) || breaksLine(key) || breaksLine(value) ||
         section.find(']') != std::string::npos || key.find('=') != std::string::npos ||
-        Trim(section).empty() || Trim(key).empty())
+        Trim(section).empty() || Trim(key).empty() || Trim(key)[0] == ';' || Trim(key)[0] == '[')
         throw EIniFileException("Unable to write to " + path);
 }
 

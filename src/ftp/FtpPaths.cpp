@@ -56,6 +56,9 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
     std::string r = DriveOf(v);
     if (IsUncPath(r)) throw FtpServerException("Cannot accept UNC path");
     std::string p;
+    // A drive is a letter and a colon; anything else with a colon is no name.
+    if (r.size() == 2 && !std::isalpha(static_cast<unsigned char>(r[0])))
+        throw FtpServerException("Invalid directory name syntax");
     if (!r.empty()) {
         p = v.substr(2);
     } else {
@@ -93,7 +96,10 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
     // than where it was checked.
     if (IsUncPath(n)) throw FtpServerException("Cannot accept UNC path");
     if (n.empty()) return dir;
-    if (n.find(':', n.size() >= 2 && n[1] == ':' ? 2 : 0) != std::string::npos)
+    // Only a letter and a colon at the very start make a drive mark.
+    const bool drive =
+        n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]));
+    if (n.find(':', drive ? 2 : 0) != std::string::npos)
         throw FtpServerException("Invalid directory name syntax");
     std::string r, p;
     if (n[0] == '\\') {

@@ -34,6 +34,8 @@ TEST(DirectoryRules, TableOfArgumentsAndResults) {
         {"C:\\FTP\\", "\\a\\..\\b", nullptr, "Cannot accept relative path using dot notation"},
         {"C:\\FTP\\", "\\\\server\\share", nullptr, "Cannot accept UNC path"},
         {"C:\\FTP\\", "x\\a:b", nullptr, "Invalid directory name syntax"},
+        {"C:\\FTP\\", "\\:\\x", nullptr, "Invalid directory name syntax"},
+        {"C:\\FTP\\", "1:\\x", nullptr, "Invalid directory name syntax"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.current) + " + " + c.argument);
@@ -76,6 +78,8 @@ TEST(BuildFilePath, TableOfNamesAndResults) {
         {"up/y:", nullptr, "Invalid directory name syntax"},
         {"up/a:b", nullptr, "Invalid directory name syntax"},
         {"C:/etc:x", nullptr, "Invalid directory name syntax"},
+        {"/:x/FTP", nullptr, "Invalid directory name syntax"},
+        {"1:x", nullptr, "Invalid directory name syntax"},
         {"/C:/etc/hostname", "C:\\etc\\hostname", nullptr},
     };
     for (const auto& c : cases) {

@@ -167,11 +167,23 @@ TEST(IniFile, NamesAndValuesThatWouldBreakTheFileAreRefused) {
         {"A", "", "v"},
         {"", "K", "v"},
         {"A", std::string("K\0X", 3), "v"},
+        {"A", ";K", "v"},  // would be read as a comment
+        {"A", " [K", "v"}, // would be read as a broken section header
     };
     for (const auto& [section, key, value] : cases) {
         EXPECT_THROW(ini.WriteString(section, key, value), EIniFileException) << section << key;
     }
     EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
+}
+
+TEST(IniFile, NamesWithSurroundingBlanksAreFoundAsTheReaderSeesThem) {
+    TempDir dir;
+    TIniFile ini(dir.File("a.ini"));
+    ini.WriteString(" Sec\t", "\x16Key ", "v");
+    EXPECT_EQ(ini.ReadString("Sec", "Key", "missing"), "v");
+    EXPECT_EQ(ini.ReadString(" Sec\t", "\x16Key ", "missing"), "v");
+    ini.WriteString("Sec", "Key", "w");
+    EXPECT_EQ(ini.ReadSection("Sec"), std::vector<std::string>{"Key"}) << "one key, not two";
 }
 
 TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {

@@ -99,6 +99,17 @@ TEST_F(IpAccessFileTest, BanFillsTheFirstFreeNumberAndRefusesAtOnce) {
     EXPECT_FALSE(lists.IsAdmitted("10.0.0.5"));
 }
 
+TEST_F(IpAccessFileTest, LiftingABanTakesOnlyThatExactEntryAndKeepsTheListWhole) {
+    dir.Write("config.ini", "[IP Deny]\nIP0=10.0.0.5\nIP1=10.0.0.55\nIP2=10.0.0.5\nIP3=192.*\n"
+                            "[IP Allow]\nIP0=1.1.1.1\n");
+    EXPECT_TRUE(lists.RemoveBan("10.0.0.5"));
+    EXPECT_EQ(lists.DenyList(), (List{"10.0.0.5", "10.0.0.55", "192.*"})) << "the last one goes";
+    EXPECT_FALSE(lists.RemoveBan("10.0.0.9"));
+    EXPECT_TRUE(lists.RemoveBan("192.*"));
+    EXPECT_EQ(dir.Read("config.ini"),
+              "[IP Deny]\nIP0=10.0.0.5\nIP1=10.0.0.55\n[IP Allow]\nIP0=1.1.1.1\n");
+}
+
 TEST_F(IpAccessFileTest, WriteRenumbersWithoutGapsAndKeepsOtherSections) {
     dir.Write("config.ini",
               "[IP Deny]\nIP0=1.*\nIP1=2.*\nIP2=3.*\n[Setup]\nPort=21\n[IP Allow]\nIP0=1.1.1.1\n");
