@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build test run fuzz format clean
+.PHONY: deps build test run fuzz soak format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -24,6 +24,13 @@ run: build
 # Builds the fuzz targets with clang and runs each (FUZZ_SECONDS, default 600).
 fuzz:
 	bash scripts/fuzz.sh
+
+# Many clients for a long time against the sanitizer build (SOAK_CLIENTS,
+# default 50; SOAK_SECONDS, default 600). Not part of the test command.
+soak: deps
+	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVANT_SANITIZE=ON
+	cmake --build $(BUILD)/test -j $(JOBS) --target brevant-ftp-server
+	BREVANT_SERVER=$(BUILD)/test/src/app/brevant-ftp-server python3 tests/soak/soak.py
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

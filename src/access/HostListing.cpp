@@ -28,8 +28,10 @@ bool HiddenByNoAccess(const TAccessEntries& entries, const std::string& name,
 
 std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
                              const std::string& directory, const std::string& argument,
-                             bool detailed, time_t now) {
+                             bool detailed, time_t now, bool showHidden) {
     std::string pattern = !argument.empty() && argument[0] == '-' ? std::string() : argument;
+    const std::string asGiven = pattern;
+    bool namesFolder = false;
     std::string base = directory;
     if (!pattern.empty() && pattern[0] == '\\') {
         // A leading slash starts at the client's root.
@@ -44,7 +46,12 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
         common::DirectoryExists(MapVirtualPath(entries, home, listingPath + "\\"))) {
         if (listingPath.back() != '\\') listingPath += '\\';
         listingPath += "*.*";
+        namesFolder = true;
     }
+    ftp::TListStyle style;
+    style.Detailed = detailed;
+    style.ShowHidden = showHidden;
+    if (!detailed) style.NamePrefix = ftp::NamePrefixOf(asGiven, namesFolder);
 
     std::string listing;
     if (!IsCovered(entries, listingPath)) return listing;
@@ -56,14 +63,14 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
 
     for (const auto& item : common::FindFiles(mapped)) {
         if (HiddenByNoAccess(entries, item.Name, listingDir)) continue;
-        listing += detailed ? ftp::FormatDirEntry(item, now) : item.Name + "\r\n";
+        listing += ftp::ListingLine(item, style, now);
     }
     // Link lines belong to a listing of the whole home directory.
     if (DirectoryPart(listingPath) == home && NamePart(listingPath) == "*.*") {
         for (const auto& entry : entries) {
             if (!entry.HasRight(rights::VirtualLink) || !common::DirectoryExists(EntryPath(entry)))
                 continue;
-            listing += (detailed ? kLinkLinePrefix : "") + entry.LinkName() + "\r\n";
+            listing += (detailed ? kLinkLinePrefix : style.NamePrefix) + entry.LinkName() + "\r\n";
         }
     }
     return listing;

@@ -10,10 +10,12 @@
 
 namespace access_control {
 
-// `directory` is the session's current directory, `argument` the command's
-// parameter with slashes turned into backslashes.
+// `directory` is the session's current directory, `argument` the path of
+// the command (options taken off) with slashes turned into backslashes.
+// Dot-files show with `showHidden`; a list of names (not `detailed`) has no
+// "." or "..", and its names carry the folder part the client named.
 std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
                              const std::string& directory, const std::string& argument,
-                             bool detailed, time_t now);
+                             bool detailed, time_t now, bool showHidden = false);
 
 } // namespace access_control

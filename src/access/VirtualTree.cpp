@@ -125,7 +125,6 @@ TChangeDirectoryResult CheckChangeDirectory(const TAccessEntries& entries, const
     // at home, however deep the home lies) stays at home.
     if (dir.size() < home.size() && common::StartsWithText(home, dir)) dir = home;
     if (!ContainsText(home, dir)) dir = home + (dir.size() > 3 ? dir.substr(3) : std::string());
-    if (dir.find("\\~") != std::string::npos) dir = home;
     if (directory.size() < 4) dir = home;
     result.Directory = dir;
 

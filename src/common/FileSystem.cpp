@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -155,6 +156,19 @@ bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
     while (to.size() > 1 && to.back() == '/')
         to.pop_back();
     return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SetFileTime(const std::string& native, time_t mtime) {
+    const std::string local = LocalPathOf(native);
+    if (local.empty()) return false;
+    timespec times[2] = {{mtime, 0}, {mtime, 0}};
+    return ::utimensat(AT_FDCWD, local.c_str(), times, 0) == 0;
+}
+
+bool SetFileMode(const std::string& native, unsigned mode) {
+    const std::string local = LocalPathOf(native);
+    // Permission bits only: never set-user-ID, set-group-ID or sticky.
+    return !local.empty() && ::chmod(local.c_str(), static_cast<mode_t>(mode & 0777)) == 0;
 }
 
 int64_t FileSizeOf(const std::string& native) {

@@ -11,12 +11,9 @@ namespace ftp {
 class DirectoryGuard {
   public:
     explicit DirectoryGuard(TFtpCtrlSocket& client) : client_(client), saved_(client.Directory()) {}
-    ~DirectoryGuard() {
-        try {
-            client_.SetDirectory(saved_);
-        } catch (...) {
-        }
-    }
+    // Exactly the directory the command started in: the rules that apply
+    // to a client's change are not applied again to it.
+    ~DirectoryGuard() { client_.RestoreDirectory(saved_); }
     DirectoryGuard(const DirectoryGuard&) = delete;
     DirectoryGuard& operator=(const DirectoryGuard&) = delete;
 

@@ -13,7 +13,7 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
     const std::string saved = client.Directory();
     try {
         if (client.LineWasCut) throw FtpServerException("Path too long");
-        client.SetDirectory(common::Trim(SlashToBackslash(params)));
+        client.SetDirectory(SlashToBackslash(HomeRelative(common::Trim(params))));
         if (client.Directory().size() > kFtpStringMax) throw FtpServerException("Path too long");
         bool allowed = true;
         if (OnChangeDirectory) OnChangeDirectory(*this, client, client.Directory(), allowed);
@@ -22,10 +22,10 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
                      "\" is current directory.";
             return;
         }
-        client.SetDirectory(saved);
+        client.RestoreDirectory(saved);
         answer = "501 CWD failed. No permission";
     } catch (const std::exception& e) {
-        client.SetDirectory(saved);
+        client.RestoreDirectory(saved);
         answer = std::string("501 CWD failed. ") + e.what();
     }
 }
@@ -37,7 +37,7 @@ void TFtpServer::CommandCDUP(TFtpCtrlSocket& client, TFtpString& keyword, TFtpSt
 }
 
 void TFtpServer::CommandPWD(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
-    answer = "257 \"" + BackslashToSlash(client.Directory()) + "\" is current directory.";
+    answer = "257 " + QuotedPath(BackslashToSlash(client.Directory())) + " is current directory.";
 }
 
 void TFtpServer::CommandXPWD(TFtpCtrlSocket& client, TFtpString& keyword, TFtpString& params,
@@ -60,7 +60,7 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         else if (!common::CreateDir(check.Path))
             answer = "550 '" + shown + "': can't create directory.";
         else
-            answer = "257 '" + shown + "': directory created.";
+            answer = "257 " + QuotedPath(BackslashToSlash(shown)) + " directory created.";
     } catch (const std::exception& e) {
         answer = std::string("550 '") + e.what() + "': can't create directory.";
     }
@@ -73,7 +73,7 @@ void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
     const std::string& shown = check.Shown;
     const std::string& path = check.Path;
     if (!check.Allowed)
-        answer = "500 Cannot remove directory.";
+        answer = "550 Cannot remove directory.";
     else if (params.empty())
         answer = "501 Syntax error in parameter.";
     else if (!common::AnyEntryExists(path))

@@ -33,7 +33,7 @@ void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     DirectoryGuard guard(client);
     const TCheckedPath check = CheckWith(OnValidateRnFr, client, params);
     if (!check.Allowed) {
-        answer = "500 Cannot RNFR.";
+        answer = "550 Cannot RNFR.";
     } else if (params.empty()) {
         answer = "501 Syntax error is parameter.";
     } else if (common::AnyEntryExists(check.Path)) {
@@ -58,7 +58,7 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     const std::string& from = client.FromFileName;
     const std::string& fromShown = client.FromFileShown;
     if (!check.Allowed) {
-        answer = "500 Cannot RNTO.";
+        answer = "550 Cannot RNTO.";
     } else if (params.empty()) {
         answer = "501 Syntax error in parameter.";
     } else if (common::FileExists(from) || common::DirectoryExists(from)) {

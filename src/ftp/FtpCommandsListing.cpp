@@ -25,19 +25,26 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
     }
     try {
         client.ReleaseDataStream();
-        TFtpString dir = SlashToBackslash(params);
+        // Option words ("-la") go; the path after them is listed.
+        const TListArgument argument = ParseListArgument(params);
+        client.ListHidden = argument.ShowHidden;
+        TFtpString dir = SlashToBackslash(HomeRelative(argument.Path));
         if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
         if (!client.DataStream) {
             std::string pattern =
                 dir.empty() ? client.Directory() + "*.*" : ClientFilePath(client, dir);
             // A folder named without wildcards lists its content, as clients
             // expect of "LIST dir".
-            if (pattern.find_first_of("*?") == std::string::npos &&
-                common::DirectoryExists(pattern) && pattern.back() != '\\')
-                pattern += '\\';
+            const bool folder = pattern.find_first_of("*?") == std::string::npos &&
+                                common::DirectoryExists(pattern);
+            if (folder && pattern.back() != '\\') pattern += '\\';
             if (!pattern.empty() && pattern.back() == '\\') pattern += "*.*";
+            TListStyle style;
+            style.Detailed = detailed;
+            style.ShowHidden = argument.ShowHidden;
+            if (!detailed) style.NamePrefix = NamePrefixOf(dir, folder);
             auto stream = std::make_unique<common::TMemoryStream>(
-                BuildDirectoryListing(pattern, detailed, time(nullptr)));
+                BuildDirectoryListing(pattern, style, time(nullptr)));
             client.OwnedStream = std::move(stream);
             client.DataStream = client.OwnedStream.get();
             client.HasOpenedFile = true;

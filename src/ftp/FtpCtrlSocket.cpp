@@ -12,7 +12,9 @@ TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop)
     DataSocket->Name = "DataWSocket";
     SetRcvSize(2048);
     // One read per readiness: the line budget below then bounds each turn.
-    ComponentOptions = net::wsoNoReceiveLoop;
+    // Replies go out at once, never held back for the client's delayed
+    // acknowledgement (about 40 ms per reply otherwise).
+    ComponentOptions = net::wsoNoReceiveLoop | net::wsoTcpNoDelay;
     // The session's own changes of state cache the peer's address, which
     // stays readable after the connection closed.
     OnChangeState = [this](net::TCustomWSocket&, net::TSocketState, net::TSocketState next) {

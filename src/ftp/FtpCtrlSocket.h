@@ -133,6 +133,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // Tick of the transfer's last sign of life: accepted, connected, or a
     // byte moved. The data time-out counts from it.
     int64_t DataActivityTick = 0;
+    // After "EPSV ALL" only EPSV may set up data connections.
+    bool EpsvAll = false;
+    // The listing being made shows dot-files ("LIST -a").
+    bool ListHidden = false;
     // Wrong passwords given on this connection.
     int32_t FailedLogins = 0;
 
@@ -142,6 +146,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     const std::string& Directory() const { return directory_; }
     // Applies the directory rules; raises their refusal text.
     void SetDirectory(const std::string& value);
+    // Puts back a directory this session had before, as it was.
+    void RestoreDirectory(const std::string& saved) { directory_ = saved; }
     bool AbortingTransfer() const { return abortingTransfer_; }
     void SetAbortingTransfer(bool value) { abortingTransfer_ = value; }
     std::string PeerAddr() const override { return peerAddr_; }

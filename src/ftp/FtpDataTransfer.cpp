@@ -45,6 +45,10 @@ int GetInteger(const std::string& text, size_t& at) {
 
 void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    if (client.EpsvAll) {
+        answer = "501 PORT not allowed after EPSV ALL.";
+        return;
+    }
     try {
         size_t at = 0;
         int n[6];
@@ -54,33 +58,41 @@ void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
             if (n[i] > 255) throw FtpServerException("bad address");
         if (n[4] > 255 || n[5] > 255) throw FtpServerException("bad port");
         std::string addr = common::Format("%d.%d.%d.%d", n[0], n[1], n[2], n[3]);
-        int port = n[4] * 256 + n[5];
-        // No FTP bounce: data goes only to the client's own address, never
-        // to a privileged port of it.
-        if (addr != client.PeerAddr() || port < 1024) throw FtpServerException("refused");
-        client.DataAddr = addr;
-        client.DataPort = std::to_string(port);
-        client.PassiveFailed = false;
+        if (!SetActiveTarget(client, addr, n[4] * 256 + n[5])) throw FtpServerException("refused");
         answer = "200 Port command successful.";
     } catch (const std::exception&) {
         answer = "501 Invalid PORT command.";
     }
 }
 
-void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+bool TFtpServer::SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr, int port) {
+    // SECURITY: no FTP bounce. Data goes only to the client's own address,
+    // never to a privileged port of it.
+    if (addr != client.PeerAddr() || port < 1024 || port > 65535) return false;
+    client.DataAddr = addr;
+    client.DataPort = std::to_string(port);
+    client.PassiveFailed = false;
+    return true;
+}
+
+void TFtpServer::OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& port) {
     net::TWSocket& data = *client.DataSocket;
-    // A new data socket would cut off the transfer that is running.
-    if (client.TransferPending) {
-        answer = kTransferBusy;
-        return;
-    }
-    try {
-        sockaddr_in local{};
-        if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
+    sockaddr_in local{};
+    if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
+    address = ntohl(local.sin_addr.s_addr);
+    in_addr announced{};
+    if (!PassiveAddress.empty() && inet_pton(AF_INET, PassiveAddress.c_str(), &announced) == 1)
+        address = ntohl(announced.s_addr);
+    // Any free port, or the first free one of the range from a random start
+    // (so parallel sessions rarely race for the same one).
+    const bool ranged = PassivePortMin > 0 && PassivePortMax >= PassivePortMin;
+    const int count = ranged ? PassivePortMax - PassivePortMin + 1 : 1;
+    const int first = ranged ? static_cast<int>(common::TickCount() % count) : 0;
+    for (int i = 0; i < count; ++i) {
         data.OnSessionClosed = nullptr;
         data.Close();
         data.SetAddr("0.0.0.0");
-        data.SetPort("0");
+        data.SetPort(ranged ? std::to_string(PassivePortMin + (first + i) % count) : "0");
         data.SetProto("tcp");
         data.OnSessionAvailable = [this, &client](net::TCustomWSocket&, uint16_t) {
             DataPassiveAccept(client);
@@ -88,22 +100,45 @@ void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         data.OnSessionConnected = nullptr;
         data.OnDataAvailable = nullptr;
         data.OnDataSent = nullptr;
-        data.ComponentOptions = net::wsoNoReceiveLoop;
-        data.Listen();
+        data.ComponentOptions = net::wsoNoReceiveLoop | net::wsoTcpNoDelay;
+        try {
+            data.Listen();
+        } catch (const net::ESocketException&) {
+            if (i + 1 == count) throw;
+            continue; // taken: the next port of the range
+        }
         sockaddr_in bound{};
         data.GetSockName(bound);
-        int port = ntohs(bound.sin_port);
-        uint32_t a = ntohl(local.sin_addr.s_addr);
-        answer = common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
-                                (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
+        port = ntohs(bound.sin_port);
         client.PassiveMode = true;
         client.PassiveStart = false;
         client.PassiveConnected = false;
         client.PassiveFailed = false;
+        return;
+    }
+    throw FtpServerException("no passive port free");
+}
+
+void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
+    // A new data socket would cut off the transfer that is running.
+    if (client.TransferPending) {
+        answer = kTransferBusy;
+        return;
+    }
+    if (client.EpsvAll) {
+        answer = "501 PASV not allowed after EPSV ALL.";
+        return;
+    }
+    try {
+        uint32_t a = 0;
+        int port = 0;
+        OpenPassive(client, a, port);
+        answer = common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
+                                (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
     } catch (const std::exception& e) {
         answer = std::string("500 PASV exception: '") + e.what() + "'.";
         try {
-            data.Close();
+            client.DataSocket->Close();
         } catch (...) {
         }
     }
@@ -302,7 +337,7 @@ void TFtpServer::ConnectActive(TFtpCtrlSocket& client, bool bindFtpData) {
         data.SetLocalAddr(net::AddressText(local.sin_addr));
         data.SetLocalPort("ftp-data");
     }
-    data.ComponentOptions = net::wsoNoReceiveLoop;
+    data.ComponentOptions = net::wsoNoReceiveLoop | net::wsoTcpNoDelay;
     try {
         data.Connect();
     } catch (const net::ESocketException&) {
@@ -345,6 +380,9 @@ void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         // Not started yet (its start is still posted, or it waits for a
         // passive connection): nothing heard the close, so end it here.
         EndWaitingTransfer(client);
+        // The transfer's 426 went first; this closes the exchange.
+        answer = "226 ABOR command successful.";
+        return;
     }
     answer = "225 ABOR command successful.";
 }

@@ -24,7 +24,7 @@ void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         DirectoryGuard restore(client);
         const TCheckedPath check = CheckWith(OnValidateGet, client, params);
         if (!check.Allowed) {
-            answer = "500 Cannot RETR.";
+            answer = "550 Cannot RETR.";
             return;
         }
         client.FilePath = check.Path;

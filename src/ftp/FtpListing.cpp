@@ -16,8 +16,29 @@ bool IsProgramName(const std::string& name) {
 }
 } // namespace
 
-std::string FormatDirEntry(const common::TSearchRec& entry, time_t now) {
-    if (entry.Attr & common::faHidden) return {};
+TListArgument ParseListArgument(const std::string& params) {
+    TListArgument argument;
+    size_t at = 0;
+    // Words of letters after a "-", each followed by a blank or the end.
+    while (at < params.size() && params[at] == '-') {
+        size_t end = params.find(' ', at);
+        if (end == std::string::npos) end = params.size();
+        const std::string word = params.substr(at + 1, end - at - 1);
+        if (word.empty() ||
+            word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") !=
+                std::string::npos)
+            break; // a name that starts with "-"
+        if (word.find_first_of("aA") != std::string::npos) argument.ShowHidden = true;
+        at = end;
+        while (at < params.size() && params[at] == ' ')
+            ++at;
+    }
+    argument.Path = params.substr(at);
+    return argument;
+}
+
+std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool showHidden) {
+    if ((entry.Attr & common::faHidden) && !showHidden) return {};
     std::string perms = "-rw-rw-rw-";
     if (entry.Attr & common::faDirectory) perms[0] = 'd';
     if (entry.Attr & common::faReadOnly) perms[2] = perms[5] = perms[8] = '-';
@@ -35,11 +56,34 @@ std::string FormatDirEntry(const common::TSearchRec& entry, time_t now) {
     return line + entry.Name + "\r\n";
 }
 
-std::string BuildDirectoryListing(const std::string& pattern, bool detailed, time_t now) {
+bool LeftOutOfListing(const common::TSearchRec& entry, const TListStyle& style) {
+    if (entry.Name == "." || entry.Name == "..") return !style.Detailed;
+    return (entry.Attr & common::faHidden) && !style.ShowHidden;
+}
+
+std::string ListingLine(const common::TSearchRec& entry, const TListStyle& style, time_t now) {
+    if (LeftOutOfListing(entry, style)) return {};
+    return style.Detailed ? FormatDirEntry(entry, now, style.ShowHidden)
+                          : style.NamePrefix + entry.Name + "\r\n";
+}
+
+std::string NamePrefixOf(const std::string& argument, bool isFolder) {
+    std::string prefix = argument;
+    for (auto& c : prefix)
+        if (c == '\\') c = '/';
+    if (isFolder) {
+        if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+        return prefix;
+    }
+    const size_t slash = prefix.rfind('/');
+    return slash == std::string::npos ? std::string() : prefix.substr(0, slash + 1);
+}
+
+std::string BuildDirectoryListing(const std::string& pattern, const TListStyle& style, time_t now) {
     std::string listing;
     bool onlyDots = true;
     for (const auto& entry : common::FindFiles(pattern)) {
-        listing += detailed ? FormatDirEntry(entry, now) : entry.Name + "\r\n";
+        listing += ListingLine(entry, style, now);
         if (entry.Name != "." && entry.Name != "..") onlyDots = false;
     }
     // A folder holding nothing but its "." and ".." entries counts as empty.

@@ -1,4 +1,5 @@
-// The engine's own directory listing, in the UNIX "ls -l" style clients parse.
+// The engine's own directory listing, in the UNIX "ls -l" style clients
+// parse, and the reading of a LIST or NLST argument.
 #pragma once
 
 #include "common/FileSystem.h"
@@ -8,12 +9,40 @@
 
 namespace ftp {
 
-// One detailed line with CR LF, or empty for a hidden entry (hidden entries
-// are left out of detailed listings). `now` decides between time and year.
-std::string FormatDirEntry(const common::TSearchRec& entry, time_t now);
+// A LIST or NLST argument: the option words clients put first ("-a",
+// "-la", "-R", ...) and the path after them.
+struct TListArgument {
+    std::string Path;
+    bool ShowHidden = false; // "-a" or "-A": dot-files are listed too
+};
+TListArgument ParseListArgument(const std::string& params);
 
-// Every entry matching the native pattern, detailed or names only; the
-// pattern followed by " not found" when nothing matches.
-std::string BuildDirectoryListing(const std::string& pattern, bool detailed, time_t now);
+// How a listing shows its items.
+struct TListStyle {
+    bool Detailed = true;    // LIST lines, else NLST names
+    bool ShowHidden = false; // dot-files too
+    // Put before each NLST name: the folder part the client named, so the
+    // names can be sent back as they stand ("pub/a.txt" for "NLST pub").
+    std::string NamePrefix;
+};
+
+// One detailed line with CR LF, or empty for a hidden entry unless
+// `showHidden`. `now` decides between time and year.
+std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool showHidden = false);
+
+// True for the items a listing in `style` leaves out: dot-files unless
+// asked for, and "." and ".." in a list of names.
+bool LeftOutOfListing(const common::TSearchRec& entry, const TListStyle& style);
+
+// One item's line in `style`.
+std::string ListingLine(const common::TSearchRec& entry, const TListStyle& style, time_t now);
+
+// The prefix for NLST names: the argument's folder part with forward
+// slashes, or the whole argument when it names a folder (`isFolder`).
+std::string NamePrefixOf(const std::string& argument, bool isFolder);
+
+// Every entry matching the native pattern in `style`; the pattern followed
+// by " not found" when nothing matches.
+std::string BuildDirectoryListing(const std::string& pattern, const TListStyle& style, time_t now);
 
 } // namespace ftp

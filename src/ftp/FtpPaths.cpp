@@ -20,6 +20,20 @@ std::string WithoutDrive(const std::string& path) {
     return path.size() >= 2 ? path.substr(2) : std::string();
 }
 
+// A component that is exactly "." or "..": names that merely end in a dot
+// ("dot.", "v1.") are ordinary names.
+bool HasDotComponent(const std::string& path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "." || part == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string SlashToBackslash(std::string text) {
@@ -76,11 +90,11 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
     if (!p.empty() && p[0] != '\\') {
         if (UpperFirst(r) != UpperFirst(current))
             throw FtpServerException("Cannot accept path not relative to current directory");
-        if (p.find(".\\") != std::string::npos)
+        if (p != "." && HasDotComponent(p))
             throw FtpServerException("Cannot accept relative path using dot notation");
         p = p == "." ? WithoutDrive(current) : WithoutDrive(current) + p;
     } else {
-        if (p.find(".\\") != std::string::npos)
+        if (HasDotComponent(p))
             throw FtpServerException("Cannot accept relative path using dot notation");
     }
     if (p.empty()) p = UpperFirst(r) != UpperFirst(current) ? "\\" : WithoutDrive(current);
@@ -119,6 +133,22 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
     if (!p.empty() && p[0] == '\\') return r + p;
     if (r != dir.substr(0, 2)) throw FtpServerException("No current dir for '" + r + "'");
     return dir + p;
+}
+
+std::string QuotedPath(const std::string& path) {
+    std::string out = "\"";
+    for (char c : path) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+std::string HomeRelative(const std::string& argument) {
+    if (argument == "~") return "/";
+    if (argument.size() >= 2 && argument[0] == '~' && (argument[1] == '/' || argument[1] == '\\'))
+        return "/" + argument.substr(2);
+    return argument;
 }
 
 bool HasControlBytes(const std::string& text) {

@@ -40,6 +40,14 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
 // "Invalid directory name syntax" for a colon inside a component.
 std::string BuildFilePath(const std::string& dir, const std::string& name, const std::string& home);
 
+// A path in double quotes as 257 replies show it, with each quote inside
+// doubled, so a client can read any name back.
+std::string QuotedPath(const std::string& path);
+
+// "~" as a whole leading component means the client's root: "~" and "~/x"
+// become "/" and "/x". A name such as "~cache" or "a~b" is left alone.
+std::string HomeRelative(const std::string& argument);
+
 // SECURITY: true when `text` holds a byte below 0x20 or the byte 0x7F. The
 // file system stops at a NUL while the path rules read on past it, and CR,
 // LF or ESC in a name would forge log lines; such arguments are refused

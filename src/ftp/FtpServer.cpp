@@ -72,6 +72,15 @@ void TFtpServer::FillCommandTable() {
         {"MODE", &TFtpServer::CommandMODE, kNoCode, true},
         {"OVER", &TFtpServer::CommandOVER, kNoCode, false},
         {"STOU", &TFtpServer::CommandSTOU, ftpcSTOU, true},
+        // What current clients ask for beyond the classic set.
+        {"FEAT", &TFtpServer::CommandFEAT, kNoCode, false},
+        {"OPTS", &TFtpServer::CommandOPTS, kNoCode, false},
+        {"HELP", &TFtpServer::CommandHELP, kNoCode, false},
+        {"CLNT", &TFtpServer::CommandCLNT, kNoCode, false},
+        {"SITE", &TFtpServer::CommandSITE, kNoCode, true},
+        {"EPSV", &TFtpServer::CommandEPSV, kNoCode, true},
+        {"EPRT", &TFtpServer::CommandEPRT, kNoCode, true},
+        {"MFMT", &TFtpServer::CommandMFMT, kNoCode, true},
     };
     for (const auto& e : entries) {
         auto handler = e.handler;
@@ -408,7 +417,7 @@ void TFtpServer::ForgetRenameSource(TFtpCtrlSocket& client) {
 std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string& name) {
     // A cut line would name another file than the client meant.
     if (client.LineWasCut) throw FtpServerException("Path too long");
-    std::string path = BuildFilePath(client.Directory(), name, client.HomeDir);
+    std::string path = BuildFilePath(client.Directory(), HomeRelative(name), client.HomeDir);
     if (path.size() > kFtpStringMax) throw FtpServerException("Path too long");
     return path;
 }

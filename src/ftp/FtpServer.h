@@ -53,7 +53,7 @@ struct TFtpSrvCommandTableItem {
 
 class TFtpServer {
   public:
-    static constexpr int kMaxCommands = 32;
+    static constexpr int kMaxCommands = 64;
 
     explicit TFtpServer(net::EventLoop& loop = net::EventLoop::Instance());
     ~TFtpServer();
@@ -74,6 +74,12 @@ class TFtpServer {
     // a byte, before its transfer ends (0: no limit). Applied by
     // CheckDataTimeOuts, which the host's timer calls.
     int32_t DataTimeOut = 0;
+    // Passive data connections listen on a port of this range (0 and 0:
+    // any port), and 227 replies name this IPv4 address (empty: the control
+    // connection's local address), for servers behind NAT and firewalls.
+    int32_t PassivePortMin = 0;
+    int32_t PassivePortMax = 0;
+    std::string PassiveAddress;
     // Creates the session object for each accepted client.
     std::function<std::unique_ptr<TFtpCtrlSocket>()> ClientClass;
 
@@ -104,12 +110,16 @@ class TFtpServer {
     TFtpSrvGetUniqueFileNameEvent OnGetUniqueFileName;
     TFtpSrvGetProcessingEvent OnGetProcessing;
     TFtpSrvCommandSizeEvent OnCommandSize;
+    // Changing a file's time or mode (MFMT, SITE UTIME, SITE CHMOD): the
+    // host decides and says where to act, as for the other checks.
+    TFtpSrvValidateEvent OnValidateChange;
 
     // ---- operations ----
     void Start();
     void Stop();
     void DisconnectAll();
     int ClientCount() const { return static_cast<int>(clients_.size()); }
+    int CommandCount() const { return static_cast<int>(cmdTable_.size()); }
     TFtpCtrlSocket* Client(int index) const;
     void AddCommand(const std::string& keyword, TFtpSrvCommandProc proc);
     void SendAnswer(TFtpCtrlSocket& client, TFtpString answer);
@@ -196,6 +206,25 @@ class TFtpServer {
     void CommandRNTO(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandSIZE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandMDTM(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandFEAT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandOPTS(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandHELP(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandCLNT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSITE(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandEPSV(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandEPRT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandMFMT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    // SITE CHMOD and SITE UTIME.
+    void SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
+    void SiteUtime(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
+    // Sets a file's time after the change check; the reply for `shown`.
+    void ChangeFileTime(TFtpCtrlSocket& client, const std::string& name, time_t mtime,
+                        const std::string& done, TFtpString& answer);
+    // Opens the passive listener (within the port range) and gives the
+    // address and port to announce; raises when none can be had.
+    void OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& port);
+    // PORT and EPRT: the address and port a client asked for, if allowed.
+    bool SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr, int port);
 
     // ---- data connections ----
     void StartSendData(TFtpCtrlSocket& client);

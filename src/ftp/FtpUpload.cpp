@@ -58,7 +58,7 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
     DirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidatePut, client, params);
     if (!check.Allowed) {
-        answer = append ? "500 Cannot APPE." : "501 Permission Denied";
+        answer = append ? "550 Cannot APPE." : "550 Permission Denied";
         return;
     }
     client.FilePath = check.Path;
@@ -160,7 +160,7 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
                 if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
             }
             if (!allowed) {
-                answer = "501 Permission Denied";
+                answer = "550 Permission Denied";
                 return;
             }
             client.FilePath = AcceptHostPath(path);

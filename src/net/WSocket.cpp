@@ -438,6 +438,10 @@ void TCustomWSocket::SetHSocket(int handle) {
     int flags = fcntl(fd_, F_GETFL, 0);
     fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
     fcntl(fd_, F_SETFD, FD_CLOEXEC);
+    if (ComponentOptions & wsoTcpNoDelay) {
+        int one = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
     ApplyLinger();
     ChangeState(wsConnected);
     Watch();

@@ -5,6 +5,7 @@
 #include "server/MessageReply.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace server {
@@ -48,8 +49,9 @@ std::string ComposeGoodbye(const access_control::TAccountStore& accounts, const 
 
 std::string RewriteReplyPaths(const std::string& reply, const std::string& homeDir,
                               bool virtualDir) {
+    if (!virtualDir) return ShowLocalPaths(reply);
     std::string result = reply;
-    if (virtualDir && !homeDir.empty()) {
+    if (!homeDir.empty()) {
         bool found = false;
         std::string replaced =
             ReplaceText(SlashesForward(reply), SlashesForward(homeDir), "/", found);
@@ -61,11 +63,27 @@ std::string RewriteReplyPaths(const std::string& reply, const std::string& homeD
     if (colon == std::string::npos || colon == 0) return result;
     // The drive letter sits just before the colon.
     const size_t drive = colon - 1;
-    if (virtualDir)
-        result = result.substr(0, drive) + "/" + result.substr(colon + 2);
-    else
-        result = result.substr(0, drive) + "/" + result.substr(drive);
-    return ftp::FtpString(std::move(result));
+    return ftp::FtpString(result.substr(0, drive) + "/" + result.substr(colon + 2));
+}
+
+std::string ShowLocalPaths(const std::string& reply) {
+    // Drive C: is the root of the local file system: "C:\srv\a" reads
+    // "/srv/a", a path the client can send back as it stands.
+    std::string result;
+    bool native = false;
+    for (size_t i = 0; i < reply.size(); ++i) {
+        const char c = reply[i];
+        const bool starts = (c == 'C' || c == 'c') && i + 2 < reply.size() && reply[i + 1] == ':' &&
+                            (reply[i + 2] == '\\' || reply[i + 2] == '/') &&
+                            (i == 0 || !std::isalnum(static_cast<unsigned char>(reply[i - 1])));
+        if (starts) {
+            native = true;
+            ++i; // the colon; the separator follows as a slash
+            continue;
+        }
+        result += c;
+    }
+    return native ? ftp::FtpString(SlashesForward(result)) : reply;
 }
 
 void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,

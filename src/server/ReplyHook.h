@@ -14,10 +14,15 @@ namespace server {
 // The reply with its local paths shown the way the account asks. With
 // `virtualDir` every occurrence of the home directory (any letter case, "\"
 // read as "/") becomes "/", and a 250 or 257 reply's remaining drive mark
-// "X:/" collapses into "/". Without it a 250 or 257 reply gets a "/" before
-// its drive letter.
+// "X:/" collapses into "/". Without it every path shows in local form (see
+// ShowLocalPaths).
 std::string RewriteReplyPaths(const std::string& reply, const std::string& homeDir,
                               bool virtualDir);
+
+// A reply naming native paths on drive C: shows them as local POSIX paths
+// ("C:\srv\a" and "C:/srv/a" read "/srv/a", with forward slashes), never
+// with a drive mark or backslashes. Other replies are left as they are.
+std::string ShowLocalPaths(const std::string& reply);
 
 // OnAnswerToClient.
 void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,

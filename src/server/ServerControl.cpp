@@ -30,6 +30,11 @@ void THost::StartServer() {
     server_->MaxClients = start.MaxClients;
     server_->Banner = start.Banner;
     monitor_->SetGuards(settings_.ReadGuards());
+    const TPassiveSettings passive =
+        settings_.ReadPassive([this](const std::string& m) { Report(m); });
+    server_->PassivePortMin = passive.PortMin;
+    server_->PassivePortMax = passive.PortMax;
+    server_->PassiveAddress = passive.Address;
 
     interfaceAddresses_ = LocalIPv4Addresses();
 

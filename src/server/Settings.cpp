@@ -4,6 +4,9 @@
 #include "server/Convert.h"
 #include "server/Version.h"
 
+#include <arpa/inet.h>
+#include <cstdio>
+
 namespace server {
 
 using namespace cfg;
@@ -110,6 +113,33 @@ TGuardSettings TSettings::ReadGuards() const {
     guards.BanAfterFailures = read(kBanAfterFailures, guards.BanAfterFailures);
     guards.BanMinutes = read(kBanMinutes, guards.BanMinutes);
     return guards;
+}
+
+TPassiveSettings TSettings::ReadPassive(const TReportFunction& report) const {
+    TPassiveSettings passive;
+    const std::string range = common::Trim(ini_.ReadString(kSetup, kPassivePorts, ""));
+    if (!range.empty()) {
+        int low = 0, high = 0;
+        char extra = 0;
+        if (std::sscanf(range.c_str(), "%d-%d%c", &low, &high, &extra) == 2 && low >= 1024 &&
+            low <= high && high <= 65535) {
+            passive.PortMin = low;
+            passive.PortMax = high;
+        } else if (report) {
+            report("PassivePorts \"" + range +
+                   "\" is not a range such as 50000-50100 (ports "
+                   "1024 to 65535): any free port is used.");
+        }
+    }
+    const std::string address = common::Trim(ini_.ReadString(kSetup, kPassiveAddress, ""));
+    in_addr parsed{};
+    if (!address.empty() && inet_pton(AF_INET, address.c_str(), &parsed) == 1)
+        passive.Address = address;
+    else if (!address.empty() && report)
+        report("PassiveAddress \"" + address +
+               "\" is not an IPv4 address: the server's own "
+               "address is announced.");
+    return passive;
 }
 
 TWindowPlacement TSettings::ReadWindowPlacement(const TWindowPlacement& current) const {

@@ -34,6 +34,8 @@ inline constexpr const char* kLoginTimeOut = "LoginTimeOut";
 inline constexpr const char* kDataTimeOut = "DataTimeOut";
 inline constexpr const char* kBanAfterFailures = "BanAfterFailures";
 inline constexpr const char* kBanMinutes = "BanMinutes";
+inline constexpr const char* kPassivePorts = "PassivePorts";
+inline constexpr const char* kPassiveAddress = "PassiveAddress";
 
 inline constexpr const char* kWindow = "Window";
 inline constexpr const char* kTop = "Top";
@@ -91,6 +93,17 @@ struct TGuardSettings {
     int BanMinutes = 60;      // how long such a ban lasts (0: it stays)
 
     friend bool operator==(const TGuardSettings&, const TGuardSettings&) = default;
+};
+
+// Passive data connections behind NAT and firewalls, read at every server
+// start: the port range to listen on ("50000-50100"; empty: any port) and
+// the IPv4 address to announce (empty: the control connection's own).
+struct TPassiveSettings {
+    int PortMin = 0;
+    int PortMax = 0;
+    std::string Address;
+
+    friend bool operator==(const TPassiveSettings&, const TPassiveSettings&) = default;
 };
 
 // Main window placement; defaults are the window's own values at creation.
@@ -155,6 +168,8 @@ class TSettings {
     void ReadServerStart(TServerStartSettings& into) const;
 
     TGuardSettings ReadGuards() const;
+    // A range or address that cannot be read is reported and left out.
+    TPassiveSettings ReadPassive(const TReportFunction& report) const;
 
     TWindowPlacement ReadWindowPlacement(const TWindowPlacement& current) const;
     void WriteWindowPlacement(const TWindowPlacement& placement) const;

@@ -58,6 +58,7 @@ void TTreeHandlers::Install(ftp::TFtpServer& server) {
     server.OnValidateRnFr = check(TOperation::RnFr);
     server.OnValidateRnTo = check(TOperation::RnTo);
     server.OnMakeDirectory = check(TOperation::Mkd);
+    server.OnValidateChange = check(TOperation::Change);
     server.OnRetrSessionConnected = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
                                            uint16_t) { accounting_.RetrSessionConnected(c); };
     server.OnRetrDataSent = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, uint16_t) {
@@ -88,7 +89,7 @@ void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TF
                                             bool detailed) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     std::string listing = BuildHostListing(entries, client.HomeDir, client.Directory(), directory,
-                                           detailed, time(nullptr));
+                                           detailed, time(nullptr), client.ListHidden);
     // The engine frees the stream when the data connection closes.
     client.ReleaseDataStream();
     client.UserData = kHostListing;
@@ -119,6 +120,7 @@ char RightOf(TTreeHandlers::TOperation operation) {
     case T::Get:
         return rights::Download;
     case T::Put:
+    case T::Change:
         return rights::Upload;
     case T::Dele:
         return rights::Delete;
@@ -173,6 +175,7 @@ void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& pat
         SessionEntry(client, FormatText(language_.Text(lang::sFMake), {User(client), File(path)}));
         break;
     case TOperation::RnFr:
+    case TOperation::Change:
         break;
     }
 }

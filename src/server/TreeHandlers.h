@@ -27,8 +27,10 @@ class TTreeHandlers {
     void FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
                                  bool detailed);
     void FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path);
-    enum class TOperation { Get, Put, Dele, Rmd, RnFr, RnTo, Mkd };
-    // One of the seven operation checks.
+    // Change: a file's time or mode, under the upload right, with nothing
+    // counted or logged.
+    enum class TOperation { Get, Put, Dele, Rmd, RnFr, RnTo, Mkd, Change };
+    // One of the operation checks.
     void CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
                         TOperation operation);
 

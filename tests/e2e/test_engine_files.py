@@ -47,9 +47,16 @@ class ListingTest(EngineTestCase):
         self.assertNotIn(".hidden", by_name)
         self.assertTrue(by_name["."].startswith("drw-rw-rw-"))
         self.assertTrue(by_name[".."].startswith("drw-rw-rw-"))
+        # Dot-files only when asked for, as on other Linux servers; names
+        # never hold "." or "..".
         names = ftp.nlst()
-        self.assertIn(".hidden", names)
+        self.assertNotIn(".hidden", names)
+        self.assertNotIn(".", names)
         self.assertIn("plain.txt", names)
+        self.assertIn(".hidden", ftp.nlst("-a"))
+        detailed = []
+        ftp.retrlines("LIST -a", detailed.append)
+        self.assertIn(".hidden", [l.rsplit(" ", 1)[-1] for l in detailed])
         ftp.quit()
 
     def test_empty_directory_and_missing_pattern(self):

@@ -12,7 +12,7 @@ class SessionTest(EngineTestCase):
         start = ftp.pwd()
         self.assertEqual(start, "C:" + self.home + "/")
         self.assertEqual(ftp.sendcmd("MKD pub"),
-                         "257 'C:" + self.home.replace("/", "\\") + "\\pub': directory created.")
+                         '257 "C:' + self.home + '/pub" directory created.')
         self.assertTrue(os.path.isdir(self.path("pub")))
         ftp.cwd("pub")
         self.assertEqual(ftp.pwd(), start + "pub/")

@@ -174,7 +174,7 @@ class TransferTest(EngineTestCase):
         conn.recv(65536)
         ftp.putcmd("ABOR")
         self.assertEqual(ftp.getline(), "426 Connection closed; ABORT requested by client.")
-        self.assertEqual(ftp.getline(), "225 ABOR command successful.")
+        self.assertEqual(ftp.getline(), "226 ABOR command successful.")
         conn.close()
         with open(self.path("small.txt"), "wb") as f:
             f.write(b"still works")
@@ -356,7 +356,7 @@ class OneTransferAtATimeTest(EngineTestCase):
         # ftplib sends ABOR as urgent data; it must arrive whole. The aborted
         # download's own 426 comes first, then the ABOR's reply.
         self.assertEqual(ftp.abort(), "426 Connection closed; ABORT requested by client.")
-        self.assertEqual(ftp.getline(), "225 ABOR command successful.")
+        self.assertEqual(ftp.getline(), "226 ABOR command successful.")
         conn.close()
         self.assertEqual(ftp.voidcmd("NOOP"), "200 NOOP Command okay.")
         ftp.quit()

@@ -136,7 +136,10 @@ class MessagesTest(ServerTestCase):
         self.assertEqual(ftp.pwd(), "/pub/")
         ftp.quit()
         ftp = self.login("real")
-        self.assertEqual(ftp.pwd(), "/C:" + self.home + "/")
+        # The local path, which CWD takes back as it stands.
+        self.assertEqual(ftp.pwd(), self.home + "/")
+        ftp.cwd(self.home + "/pub")
+        self.assertEqual(ftp.pwd(), self.home + "/pub/")
         ftp.quit()
 
 

@@ -181,15 +181,15 @@ class HostilePaths:
         return client
 
     def home_pwd(self):
-        return "/" if self.VIRTUAL else "/C:" + self.home + "/"
+        return "/" if self.VIRTUAL else self.home + "/"
 
     def local_of_pwd(self, reply):
         """The local folder a PWD reply names."""
         shown = reply.text.split('"')[1]
         if self.VIRTUAL:
             return os.path.normpath(self.home + "/" + shown)
-        self.assertTrue(shown.startswith("/C:"), reply)
-        return os.path.normpath(shown[3:])
+        self.assertFalse(shown.startswith("/C:"), reply)
+        return os.path.normpath(shown)
 
     def note(self, *replies):
         """Keeps the replies with the argument being tried."""

@@ -206,7 +206,7 @@ TEST_F(FtpServerTest, DirectoryCommandsMoveCreateAndRemove) {
     }();
     auto c = Login();
     EXPECT_EQ(c->Command("PWD"), "257 \"" + shown + "\" is current directory.");
-    EXPECT_EQ(c->Command("MKD pub"), "257 '" + root + "pub': directory created.");
+    EXPECT_EQ(c->Command("MKD pub"), "257 \"" + shown + "pub\" directory created.");
     EXPECT_EQ(c->Command("MKD pub"), "550 '" + root + "pub': can't create directory.");
     home.Write("file.txt", "x");
     EXPECT_EQ(c->Command("XMKD file.txt"),
@@ -242,9 +242,24 @@ TEST_F(FtpServerTest, HostRefusalsRestoreTheDirectory) {
     auto c = Login();
     std::string before = c->Command("PWD");
     EXPECT_EQ(c->Command("CWD private"), "501 CWD failed. No permission");
-    EXPECT_EQ(c->Command("RMD x"), "500 Cannot remove directory.");
+    EXPECT_EQ(c->Command("RMD x"), "550 Cannot remove directory.");
     EXPECT_EQ(c->Command("MKD x").rfind("550 ", 0), 0u);
     EXPECT_EQ(c->Command("PWD"), before);
+}
+
+TEST_F(FtpServerTest, NamesEndingInADotAreOrdinaryAndCommandsEndWhereTheyStarted) {
+    auto c = Login();
+    EXPECT_EQ(c->Command("MKD dot.").rfind("257 ", 0), 0u);
+    home.Write("dot./f.txt", "x");
+    EXPECT_EQ(c->Command("CWD dot.").rfind("250 ", 0), 0u);
+    const std::string inside = c->Command("PWD");
+    EXPECT_NE(inside.find("/dot./\""), std::string::npos) << inside;
+    // A check that moves the directory (as a host's does) or a name that
+    // resolves elsewhere never leaves the session somewhere else.
+    for (const char* command : {"MDTM .", "SIZE .", "MDTM f.txt", "SIZE ..", "CWD ./x"}) {
+        c->Command(command);
+        EXPECT_EQ(c->Command("PWD"), inside) << command;
+    }
 }
 
 TEST_F(FtpServerTest, CutPathsAreRefusedNotActedOn) {
@@ -377,8 +392,10 @@ TEST_F(FtpServerTest, RandomBytesNeverBreakTheServer) {
 TEST(FtpServerTable, IsFullAfterTheStandardCommands) {
     TFtpServer s;
     try {
-        s.AddCommand("SITE", nullptr);
-        ADD_FAILURE() << "accepted a 33rd command";
+        for (int i = 0;; ++i) {
+            s.AddCommand("X" + std::to_string(i), nullptr);
+            ASSERT_LT(s.CommandCount(), TFtpServer::kMaxCommands + 1) << "accepted too many";
+        }
     } catch (const FtpServerException& e) {
         EXPECT_STREQ(e.what(), "Too many command");
     }

@@ -22,10 +22,14 @@ TEST(RewriteReplyPaths, VirtualDirectoryAndDriveMarks) {
          "250 CWD command successful. \"/other/\" is current directory."},
         {"550 'C:\\ftp\\x': no such file.", true, "550 '/x': no such file."},
         {"550 'D:\\x\\y': no such file.", true, "550 'D:\\x\\y': no such file."},
+        // Without VirtualDir: local POSIX paths that CWD takes back as they stand.
         {"257 \"C:/ftp/pub/\" is current directory.", false,
-         "257 \"/C:/ftp/pub/\" is current directory."},
-        {"250 'C:/ftp/a': directory removed.", false, "250 '/C:/ftp/a': directory removed."},
-        {"550 'C:/ftp/a': no such file.", false, "550 'C:/ftp/a': no such file."},
+         "257 \"/ftp/pub/\" is current directory."},
+        {"250 'C:/ftp/a': directory removed.", false, "250 '/ftp/a': directory removed."},
+        {"550 'C:\\ftp\\a b': no such file.", false, "550 '/ftp/a b': no such file."},
+        {"250 File 'c:\\x' renamed to 'C:\\y'.", false, "250 File '/x' renamed to '/y'."},
+        {"150 Opening data connection for ABC:\\x.", false,
+         "150 Opening data connection for ABC:\\x."},
         {"200 NOOP Command okay.", false, "200 NOOP Command okay."},
         {":/", false, ":/"},
     };

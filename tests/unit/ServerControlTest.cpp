@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string Slashes(std::string text) {
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return text;
-}
-
 class ServerControlTest : public HostFixture {
   protected:
     // A listening socket on a free port, held for the test's length.
@@ -149,9 +144,14 @@ TEST_F(ServerControlTest, VirtualDirectoryShowsTheHomeAsRoot) {
     EXPECT_EQ(v->Command("PWD"), "257 \"/\" is current directory.");
     EXPECT_EQ(v->Command("CWD pub"), "250 CWD command successful. \"/pub/\" is current directory.");
     EXPECT_EQ(v->Command("PWD"), "257 \"/pub/\" is current directory.");
+    // Without VirtualDir the local path, which CWD takes back as it stands.
     auto r = LoggedIn("real");
-    EXPECT_EQ(r->Command("PWD"), "257 \"/" + Slashes(common::LocalToNative(Home() + "/")) +
-                                     "\" is current directory.");
+    const std::string local = Home() + "/";
+    EXPECT_EQ(r->Command("PWD"), "257 \"" + local + "\" is current directory.");
+    EXPECT_EQ(r->Command("CWD " + local + "pub"),
+              "250 CWD command successful. \"" + local + "pub/\" is current directory.");
+    EXPECT_EQ(r->Command("CWD " + local),
+              "250 CWD command successful. \"" + local + "\" is current directory.");
 }
 
 TEST_F(ServerControlTest, ShowCommandEchoesClientCommandsIntoTheLog) {

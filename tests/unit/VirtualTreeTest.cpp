@@ -69,7 +69,9 @@ TEST_F(VirtualTreeTest, ChangeDirectoryTable) {
         {home + "pub\\", true, home + "pub\\"},
         {DirectoryOf(home), true, home}, // ".." at home
         {root, true, home},              // a lone "/"
-        {home + "pub\\~\\", true, home}, // "~"
+        // "~" means home only where the engine reads it (a leading "~");
+        // inside a path it is an ordinary name.
+        {home + "pub\\~\\", false, home + "pub\\~\\"},
         {home + "private\\", false, home + "private\\"},
         {home + "private\\sub\\", false, home + "private\\sub\\"},
         {home + "music\\", true, home + "music\\"},
@@ -110,9 +112,16 @@ TEST_F(VirtualTreeTest, ListingAtHomeShowsTheTreeAndItsLinks) {
               std::string::npos);
     EXPECT_EQ(BuildHostListing(entries, home, home, "-la", true, time(nullptr)), listing);
 
+    // Names only: no "." or "..", and dot-files only when asked for.
     auto plain = Names(BuildHostListing(entries, home, home, "", false, time(nullptr)));
-    EXPECT_NE(std::find(plain.begin(), plain.end(), ".hidden"), plain.end());
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), ".hidden"), plain.end());
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), "."), plain.end());
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), ".."), plain.end());
     EXPECT_EQ(plain.back(), "music");
+    auto all = Names(BuildHostListing(entries, home, home, "", false, time(nullptr), true));
+    EXPECT_NE(std::find(all.begin(), all.end(), ".hidden"), all.end());
+    auto detailed = BuildHostListing(entries, home, home, "", true, time(nullptr), true);
+    EXPECT_NE(detailed.find(" .hidden\r\n"), std::string::npos);
 }
 
 TEST_F(VirtualTreeTest, ListingsInsideLinksAndOutsideTheTree) {
@@ -128,8 +137,11 @@ TEST_F(VirtualTreeTest, ListingsInsideLinksAndOutsideTheTree) {
     // A folder named without wildcards lists its content; a file, its own line.
     auto folder = Names(BuildHostListing(entries, home, home, "pub", true, time(nullptr)));
     EXPECT_NE(std::find(folder.begin(), folder.end(), "old"), folder.end());
+    // Names carry the folder part the client named, ready to be sent back.
     auto link = Names(BuildHostListing(entries, home, home, "music", false, time(nullptr)));
-    EXPECT_NE(std::find(link.begin(), link.end(), "song.mp3"), link.end());
+    EXPECT_NE(std::find(link.begin(), link.end(), "music/song.mp3"), link.end());
+    auto pattern = Names(BuildHostListing(entries, home, home, "pub\\*", false, time(nullptr)));
+    EXPECT_NE(std::find(pattern.begin(), pattern.end(), "pub/old"), pattern.end());
     auto single = Names(BuildHostListing(entries, home, home, "readme.txt", true, time(nullptr)));
     EXPECT_EQ(single, std::vector<std::string>{"readme.txt"});
     EXPECT_EQ(BuildHostListing(entries, home, home, "private", true, time(nullptr)), "");
