@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   libssl-dev
   qt6-base-dev qt6-base-dev-tools
-  python3 curl lftp procps
+  python3 curl lftp wget rclone procps
 )
 
 # The fuzzers need clang and its libFuzzer runtime (scripts/fuzz.sh).

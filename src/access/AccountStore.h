@@ -23,6 +23,8 @@ class TAccountStore {
     explicit TAccountStore(std::string usersIniPath) : ini_(std::move(usersIniPath)) {}
 
     const std::string& FileName() const { return ini_.FileName(); }
+    // False while the file exists but cannot be read (see TIniFile::Readable).
+    bool Readable() const { return ini_.Readable(); }
 
     // Section names as written in the file, in file order. Empty when the
     // file is missing.

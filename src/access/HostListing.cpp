@@ -1,5 +1,7 @@
 #include "access/HostListing.h"
 
+#include "access/OperationCheck.h"
+
 #include "common/FileSystem.h"
 #include "common/TextUtil.h"
 #include "ftp/FtpListing.h"
@@ -24,11 +26,36 @@ bool HiddenByNoAccess(const TAccessEntries& entries, const std::string& name,
     return false;
 }
 
+// MLSD's "perm" fact from the account's rights where the item lies: files
+// r (download), a and w (upload), d (delete), f (rename); folders e and l
+// (enter, list), c (upload into), m (make folders in), d (remove), f (rename).
+std::string PermFact(const TAccessEntries& entries, const std::string& home,
+                     const std::string& item, bool folder) {
+    auto may = [&](const std::string& path, char right, bool makeDirectory = false) {
+        return CheckOperation(entries, home, path, right, makeDirectory).Allowed;
+    };
+    std::string perm;
+    if (folder) {
+        const std::string inside = item + "\\x";
+        perm = "el";
+        if (may(inside, rights::Upload)) perm += "c";
+        if (may(inside, rights::MakeDir, true)) perm += "m";
+        if (may(item, rights::RemoveDir)) perm += "d";
+        if (may(item, rights::Rename)) perm += "f";
+    } else {
+        if (may(item, rights::Download)) perm += "r";
+        if (may(item, rights::Upload)) perm += "aw";
+        if (may(item, rights::Delete)) perm += "d";
+        if (may(item, rights::Rename)) perm += "f";
+    }
+    return perm;
+}
+
 } // namespace
 
 std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
                              const std::string& directory, const std::string& argument,
-                             bool detailed, time_t now, bool showHidden) {
+                             bool detailed, time_t now, bool showHidden, bool machine) {
     std::string pattern = !argument.empty() && argument[0] == '-' ? std::string() : argument;
     const std::string asGiven = pattern;
     bool namesFolder = false;
@@ -51,7 +78,13 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
     ftp::TListStyle style;
     style.Detailed = detailed;
     style.ShowHidden = showHidden;
+    style.Machine = machine;
     if (!detailed) style.NamePrefix = ftp::NamePrefixOf(asGiven, namesFolder);
+    const std::string listedFolder = DirectoryPart(listingPath);
+    style.Perm = [&](const common::TSearchRec& item) {
+        return PermFact(entries, home, listedFolder + item.Name,
+                        (item.Attr & common::faDirectory) != 0);
+    };
 
     std::string listing;
     if (!IsCovered(entries, listingPath)) return listing;
@@ -70,7 +103,11 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
         for (const auto& entry : entries) {
             if (!entry.HasRight(rights::VirtualLink) || !common::DirectoryExists(EntryPath(entry)))
                 continue;
-            listing += (detailed ? kLinkLinePrefix : style.NamePrefix) + entry.LinkName() + "\r\n";
+            if (machine)
+                listing += "type=dir;perm=el; " + entry.LinkName() + "\r\n";
+            else
+                listing +=
+                    (detailed ? kLinkLinePrefix : style.NamePrefix) + entry.LinkName() + "\r\n";
         }
     }
     return listing;

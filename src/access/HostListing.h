@@ -14,8 +14,11 @@ namespace access_control {
 // the command (options taken off) with slashes turned into backslashes.
 // Dot-files show with `showHidden`; a list of names (not `detailed`) has no
 // "." or "..", and its names carry the folder part the client named.
+// `machine` gives MLSD's facts lines, dot-files included, with the "perm"
+// fact from the account's rights and links as folders.
 std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
                              const std::string& directory, const std::string& argument,
-                             bool detailed, time_t now, bool showHidden = false);
+                             bool detailed, time_t now, bool showHidden = false,
+                             bool machine = false);
 
 } // namespace access_control

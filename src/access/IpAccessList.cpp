@@ -44,6 +44,9 @@ bool IsAdmitted(const std::string& address, const std::vector<std::string>& deny
 }
 
 bool TIpAccessList::IsAdmitted(const std::string& address) const {
+    // SECURITY: lists that exist but cannot be read now (the last
+    // descriptor is taken) refuse, rather than read as empty and admit.
+    if (!ini_.Readable()) return false;
     return access_control::IsAdmitted(address, DenyList(), AllowList());
 }
 

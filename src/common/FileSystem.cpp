@@ -56,6 +56,7 @@ TSearchRec RecordOf(const std::string& name, const struct stat& st) {
     TSearchRec rec;
     rec.Name = name;
     rec.Time = st.st_mtime;
+    rec.Unique = (static_cast<uint64_t>(st.st_dev) << 40) ^ static_cast<uint64_t>(st.st_ino);
     if (S_ISDIR(st.st_mode)) {
         rec.Attr |= faDirectory;
     } else {

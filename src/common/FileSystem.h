@@ -27,6 +27,9 @@ struct TSearchRec {
     int64_t Size = 0;
     unsigned Attr = 0;
     time_t Time = 0; // last write, seconds since the epoch
+    // Device and inode together: the same value for the same file, however
+    // it is named (MLSD's "unique" fact).
+    uint64_t Unique = 0;
 };
 
 // Every entry of the mask's folder whose name matches the mask's last

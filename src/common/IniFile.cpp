@@ -24,11 +24,17 @@ struct Line {
     std::string value; // raw value after '=' (entries only)
 };
 
-struct Document {
+} // namespace
+
+struct TIniDocument {
     std::vector<Line> lines;
     std::string eol = "\n";
     bool exists = false;
 };
+
+namespace {
+
+using Document = TIniDocument;
 
 Line ParseLine(const std::string& text) {
     Line line;
@@ -155,6 +161,38 @@ std::vector<std::string> LimitNameList(std::vector<std::string> names) {
 
 } // namespace
 
+std::shared_ptr<const TIniDocument> TIniFile::Current() const {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        kept_.reset();
+        return std::make_shared<const TIniDocument>();
+    }
+    const TStamp now{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                     static_cast<uint64_t>(st.st_size),
+                     int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+                     int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
+    if (kept_ && now == stamp_) return kept_;
+    auto doc = std::make_shared<const TIniDocument>(Load(path_));
+    // Only a complete read is kept: one that failed (no descriptor) is not.
+    if (doc->exists) {
+        kept_ = doc;
+        stamp_ = now;
+    } else {
+        kept_.reset();
+    }
+    return doc;
+}
+
+bool TIniFile::Readable() const {
+    // A parse of the file as it is now counts as readable.
+    if (kept_ && Current() == kept_) return true;
+    std::ifstream in(path_, std::ios::binary);
+    if (in) return true;
+    struct stat st {};
+    // Missing (or below something that is no folder) reads as empty.
+    return ::stat(path_.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 bool TryParseInt64(const std::string& text, int64_t& value) {
     std::string t = Trim(text);
     if (t.empty()) return false;
@@ -168,7 +206,8 @@ bool TryParseInt64(const std::string& text, int64_t& value) {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& def) const {
-    Document doc = Load(path_);
+    const auto current = Current();
+    const Document& doc = *current;
     int index = FindKey(doc, FindSection(doc, section), key);
     if (index < 0) return def;
     return CleanValue(doc.lines[static_cast<size_t>(index)].value);
@@ -213,7 +252,7 @@ void CheckWritable(const std::string& section, const std::string& key, const std
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) const {
     CheckWritable(section, key, value, path_);
-    Document doc = Load(path_);
+    Document doc = *Current();
     int header = FindSection(doc, section);
     int index = FindKey(doc, header, key);
     if (index >= 0) {
@@ -248,23 +287,25 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
 }
 
 bool TIniFile::SectionExists(const std::string& section) const {
-    return FindSection(Load(path_), section) >= 0;
+    return FindSection(*Current(), section) >= 0;
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
-    Document doc = Load(path_);
-    return FindKey(doc, FindSection(doc, section), key) >= 0;
+    const auto current = Current();
+    return FindKey(*current, FindSection(*current, section), key) >= 0;
 }
 
 std::vector<std::string> TIniFile::ReadSections() const {
     std::vector<std::string> names;
-    for (const auto& line : Load(path_).lines)
+    const auto current = Current();
+    for (const auto& line : current->lines)
         if (line.kind == Line::kSection) names.push_back(line.name);
     return LimitNameList(std::move(names));
 }
 
 std::vector<std::string> TIniFile::ReadSection(const std::string& section) const {
-    Document doc = Load(path_);
+    const auto current = Current();
+    const Document& doc = *current;
     std::vector<std::string> names;
     int header = FindSection(doc, section);
     if (header < 0) return names;
@@ -275,7 +316,7 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 }
 
 void TIniFile::EraseSection(const std::string& section) const {
-    Document doc = Load(path_);
+    Document doc = *Current();
     int header = FindSection(doc, section);
     if (header < 0) {
         // Nothing to erase; still report a file that cannot be written.
@@ -289,7 +330,7 @@ void TIniFile::EraseSection(const std::string& section) const {
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) const {
-    Document doc = Load(path_);
+    Document doc = *Current();
     int index = FindKey(doc, FindSection(doc, section), key);
     if (index < 0) return;
     doc.lines.erase(doc.lines.begin() + index);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ class EIniFileException : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct TIniDocument;
+
+// Every call reads the file as it is now: a change saved by anyone applies
+// at the next read. The parsed file is kept only while the file is the same
+// one (same inode, size and change times), so reading it again and again
+// does not parse it again.
 class TIniFile {
   public:
     explicit TIniFile(std::string path) : path_(std::move(path)) {}
@@ -38,6 +45,10 @@ class TIniFile {
     void WriteInt64(const std::string& section, const std::string& key, int64_t value) const;
     void WriteBool(const std::string& section, const std::string& key, bool value) const;
 
+    // False when the file exists but cannot be read now (no descriptor
+    // left, no permission): callers that guard something refuse then,
+    // instead of taking a missing file's defaults.
+    bool Readable() const;
     bool SectionExists(const std::string& section) const;
     bool ValueExists(const std::string& section, const std::string& key) const;
     // Names as written in the file, in file order (at most what a 16384-byte
@@ -52,7 +63,17 @@ class TIniFile {
     static constexpr size_t kNameListBuffer = 16384;
 
   private:
+    // The file as it is now: the kept parse when the file did not change.
+    std::shared_ptr<const TIniDocument> Current() const;
+
     std::string path_;
+    struct TStamp {
+        uint64_t dev = 0, ino = 0, size = 0;
+        int64_t mtimeNs = 0, ctimeNs = 0;
+        friend bool operator==(const TStamp&, const TStamp&) = default;
+    };
+    mutable TStamp stamp_;
+    mutable std::shared_ptr<const TIniDocument> kept_;
 };
 
 // Strict decimal parse of a whole (trimmed) text; false when it is not one.

@@ -26,7 +26,7 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         answer = "501 CWD failed. No permission";
     } catch (const std::exception& e) {
         client.RestoreDirectory(saved);
-        answer = std::string("501 CWD failed. ") + e.what();
+        answer = std::string("501 CWD failed. ") + Reason(e);
     }
 }
 
@@ -62,7 +62,7 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         else
             answer = "257 " + QuotedPath(BackslashToSlash(shown)) + " directory created.";
     } catch (const std::exception& e) {
-        answer = std::string("550 '") + e.what() + "': can't create directory.";
+        answer = std::string("550 '") + Reason(e) + "': can't create directory.";
     }
 }
 

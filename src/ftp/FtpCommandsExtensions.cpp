@@ -45,7 +45,7 @@ std::pair<std::string, std::string> SplitWord(const std::string& text) {
 
 void TFtpServer::CommandFEAT(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
     answer = "211-Features:\r\n SIZE\r\n MDTM\r\n REST STREAM\r\n EPSV\r\n EPRT\r\n MFMT\r\n"
-             " UTF8\r\n TVFS\r\n211 End";
+             " MLST type*;size*;modify*;perm*;unique*;\r\n UTF8\r\n TVFS\r\n211 End";
 }
 
 void TFtpServer::CommandOPTS(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {
@@ -58,6 +58,12 @@ void TFtpServer::CommandOPTS(TFtpCtrlSocket&, TFtpString&, TFtpString& params, T
             answer = "200 UTF8 set to off";
         else
             answer = "501 Invalid UTF8 option.";
+        return;
+    }
+    // The facts MLSD and MLST show are fixed; a client's choice is taken
+    // as read.
+    if (common::SameText(option, "MLST")) {
+        answer = "200 MLST OPTS type;size;modify;perm;unique;";
         return;
     }
     answer = "501 Option not understood.";
@@ -187,7 +193,7 @@ void TFtpServer::CommandEPSV(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         OpenPassive(client, address, port);
         answer = common::Format("229 Entering Extended Passive Mode (|||%d|)", port);
     } catch (const std::exception& e) {
-        answer = std::string("500 EPSV exception: '") + e.what() + "'.";
+        answer = std::string("500 EPSV exception: '") + Reason(e) + "'.";
         try {
             client.DataSocket->Close();
         } catch (...) {

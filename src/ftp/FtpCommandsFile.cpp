@@ -96,7 +96,7 @@ void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         else
             answer = common::Format("213 %lld", static_cast<long long>(size));
     } catch (const std::exception& e) {
-        answer = std::string("550 Command failed: ") + e.what() + ".";
+        answer = std::string("550 Command failed: ") + Reason(e) + ".";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ftp/FtpServer.h"
 
 #include "common/FileSystem.h"
+#include "ftp/DirectoryGuard.h"
 
 namespace ftp {
 
@@ -17,17 +18,48 @@ void TFtpServer::CommandNLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     CommandListing(client, params, answer, false);
 }
 
+void TFtpServer::CommandMLSD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    CommandListing(client, params, answer, true, true);
+}
+
+void TFtpServer::CommandMLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
+                             TFtpString& answer) {
+    const std::string shown = params.empty() ? "." : params;
+    DirectoryGuard guard(client);
+    std::optional<std::string> path = PathAfterHook(client, params.empty() ? "." : params);
+    std::vector<common::TSearchRec> found;
+    if (path) {
+        std::string item = *path;
+        while (item.size() > 3 && item.back() == '\\')
+            item.pop_back();
+        // The item itself, named without wildcards, never a folder's content.
+        if (item.find_first_of("*?") == std::string::npos) found = common::FindFiles(item);
+    }
+    if (found.empty()) {
+        answer = "550 '" + shown + "': no such file or directory.";
+        return;
+    }
+    common::TSearchRec entry = found.front();
+    entry.Name = shown;
+    std::string facts = FormatMachineEntry(entry, "");
+    facts.resize(facts.size() - 2); // its CR LF
+    answer = "250-Listing " + shown + "\r\n " + facts + "\r\n250 End";
+}
+
 void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
-                                bool detailed) {
+                                bool detailed, bool machine) {
     if (client.TransferPending) {
         answer = "425 Data connection already in use.";
         return;
     }
     try {
         client.ReleaseDataStream();
-        // Option words ("-la") go; the path after them is listed.
-        const TListArgument argument = ParseListArgument(params);
+        // Option words ("-la") go; the path after them is listed. MLSD takes
+        // a path only, and shows dot-files.
+        TListArgument argument = machine ? TListArgument{params, true} : ParseListArgument(params);
         client.ListHidden = argument.ShowHidden;
+        client.ListMachine = machine;
         TFtpString dir = SlashToBackslash(HomeRelative(argument.Path));
         if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
         if (!client.DataStream) {
@@ -42,6 +74,7 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
             TListStyle style;
             style.Detailed = detailed;
             style.ShowHidden = argument.ShowHidden;
+            style.Machine = machine;
             if (!detailed) style.NamePrefix = NamePrefixOf(dir, folder);
             auto stream = std::make_unique<common::TMemoryStream>(
                 BuildDirectoryListing(pattern, style, time(nullptr)));
@@ -58,7 +91,7 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         BeginTransfer(client);
         PostStartSend(client);
     } catch (const std::exception& e) {
-        answer = std::string("451 Failed: ") + e.what() + ".";
+        answer = std::string("451 Failed: ") + Reason(e) + ".";
     }
 }
 

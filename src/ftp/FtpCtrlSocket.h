@@ -135,8 +135,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int64_t DataActivityTick = 0;
     // After "EPSV ALL" only EPSV may set up data connections.
     bool EpsvAll = false;
-    // The listing being made shows dot-files ("LIST -a").
+    // The listing being made shows dot-files ("LIST -a"), or is MLSD's.
     bool ListHidden = false;
+    bool ListMachine = false;
     // Wrong passwords given on this connection.
     int32_t FailedLogins = 0;
 

@@ -136,7 +136,7 @@ void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         answer = common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
                                 (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
     } catch (const std::exception& e) {
-        answer = std::string("500 PASV exception: '") + e.what() + "'.";
+        answer = std::string("500 PASV exception: '") + Reason(e) + "'.";
         try {
             client.DataSocket->Close();
         } catch (...) {

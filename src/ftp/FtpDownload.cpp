@@ -38,7 +38,7 @@ void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         if (OnGetProcessing) OnGetProcessing(*this, client, delayed);
         if (!delayed) PostStartSend(client);
     } catch (const std::exception& e) {
-        answer = std::string("501 Cannot RETR. ") + e.what();
+        answer = std::string("501 Cannot RETR. ") + Reason(e);
     }
 }
 
@@ -52,7 +52,7 @@ bool TFtpServer::OpenDownloadFile(TFtpCtrlSocket& client, const std::string& sho
             std::make_unique<common::TFileStream>(client.FilePath, common::TFileStream::fmOpenRead);
     } catch (const std::exception& e) {
         answer = common::FileExists(client.FilePath)
-                     ? "550 '" + shown + "': " + e.what() + "."
+                     ? "550 '" + shown + "': " + Reason(e) + "."
                      : "550 '" + shown + "': no such file or directory.";
         return false;
     }
@@ -124,7 +124,7 @@ void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
     } catch (const std::exception& e) {
         // The reply follows when the data connection has closed: one reply
         // per transfer.
-        FailTransfer(client, e.what());
+        FailTransfer(client, Reason(e));
     }
 }
 
@@ -143,23 +143,24 @@ void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
     ResetAfterDataClose(client);
     const bool connectFailed = client.DataConnectFailed;
     client.DataConnectFailed = false;
-    if (connectFailed) {
-        SendAnswer(client, "425 Can't open data connection.");
-    } else if (client.AbortingTransfer()) {
-        // A transfer cut short (aborted, lost, timed out) is a 426, as for uploads.
-        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
-    } else if (error != 0) {
-        SendAnswer(client,
-                   "426 Connection closed; transfer aborted. Error #" + std::to_string(error));
-    } else {
-        SendAnswer(client, "226 Transfer complete.");
-    }
+    const std::string failure = FailedTransferReply(client, connectFailed, error);
+    SendAnswer(client, failure.empty() ? "226 Transfer complete." : failure);
     // The host hears of a connection that could not be made as a failure.
     if (OnRetrSessionClosed)
         OnRetrSessionClosed(*this, client, data,
                             connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
                                                     : error);
     CloseIfQuitPending(client);
+}
+
+std::string TFtpServer::FailedTransferReply(const TFtpCtrlSocket& client, bool connectFailed,
+                                            uint16_t error) {
+    if (connectFailed) return "425 Can't open data connection.";
+    // A transfer cut short (aborted, lost, timed out) is a 426, either way.
+    if (client.AbortingTransfer()) return "426 Connection closed; " + client.TransferError + ".";
+    if (error != 0)
+        return "426 Connection closed; transfer aborted. Error #" + std::to_string(error);
+    return {};
 }
 
 void TFtpServer::CloseIfQuitPending(TFtpCtrlSocket& client) {

@@ -56,13 +56,28 @@ std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool sho
     return line + entry.Name + "\r\n";
 }
 
+std::string FormatMachineEntry(const common::TSearchRec& entry, const std::string& perm) {
+    const bool folder = entry.Attr & common::faDirectory;
+    tm utc{};
+    gmtime_r(&entry.Time, &utc);
+    std::string line =
+        folder ? "type=dir;"
+               : common::Format("type=file;size=%lld;", static_cast<long long>(entry.Size));
+    line += common::Format("modify=%04d%02d%02d%02d%02d%02d;", utc.tm_year + 1900, utc.tm_mon + 1,
+                           utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    if (!perm.empty()) line += "perm=" + perm + ";";
+    line += common::Format("unique=%llx;", static_cast<unsigned long long>(entry.Unique));
+    return line + " " + entry.Name + "\r\n";
+}
+
 bool LeftOutOfListing(const common::TSearchRec& entry, const TListStyle& style) {
-    if (entry.Name == "." || entry.Name == "..") return !style.Detailed;
-    return (entry.Attr & common::faHidden) && !style.ShowHidden;
+    if (entry.Name == "." || entry.Name == "..") return !style.Detailed || style.Machine;
+    return (entry.Attr & common::faHidden) && !style.ShowHidden && !style.Machine;
 }
 
 std::string ListingLine(const common::TSearchRec& entry, const TListStyle& style, time_t now) {
     if (LeftOutOfListing(entry, style)) return {};
+    if (style.Machine) return FormatMachineEntry(entry, style.Perm ? style.Perm(entry) : "");
     return style.Detailed ? FormatDirEntry(entry, now, style.ShowHidden)
                           : style.NamePrefix + entry.Name + "\r\n";
 }

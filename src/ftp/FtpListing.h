@@ -5,6 +5,7 @@
 #include "common/FileSystem.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 namespace ftp {
@@ -20,7 +21,11 @@ TListArgument ParseListArgument(const std::string& params);
 // How a listing shows its items.
 struct TListStyle {
     bool Detailed = true;    // LIST lines, else NLST names
+    bool Machine = false;    // MLSD facts lines (dot-files always shown)
     bool ShowHidden = false; // dot-files too
+    // MLSD's "perm" fact of an item, from the rights where it lies; none
+    // when empty.
+    std::function<std::string(const common::TSearchRec&)> Perm;
     // Put before each NLST name: the folder part the client named, so the
     // names can be sent back as they stand ("pub/a.txt" for "NLST pub").
     std::string NamePrefix;
@@ -33,6 +38,10 @@ std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool sho
 // True for the items a listing in `style` leaves out: dot-files unless
 // asked for, and "." and ".." in a list of names.
 bool LeftOutOfListing(const common::TSearchRec& entry, const TListStyle& style);
+
+// "type=file;size=5;modify=20240501120000;perm=r;unique=...; name" with
+// CR LF: the machine form of MLSD and MLST (times in UTC).
+std::string FormatMachineEntry(const common::TSearchRec& entry, const std::string& perm);
 
 // One item's line in `style`.
 std::string ListingLine(const common::TSearchRec& entry, const TListStyle& style, time_t now);

@@ -81,6 +81,8 @@ void TFtpServer::FillCommandTable() {
         {"EPSV", &TFtpServer::CommandEPSV, kNoCode, true},
         {"EPRT", &TFtpServer::CommandEPRT, kNoCode, true},
         {"MFMT", &TFtpServer::CommandMFMT, kNoCode, true},
+        {"MLSD", &TFtpServer::CommandMLSD, ftpcLIST, true},
+        {"MLST", &TFtpServer::CommandMLST, kNoCode, true},
     };
     for (const auto& e : entries) {
         auto handler = e.handler;
@@ -399,7 +401,7 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
             if (!found) answer = "500 '" + keyword + "': command not understood.";
         }
     } catch (const std::exception& e) {
-        answer = std::string("501 ") + e.what();
+        answer = std::string("501 ") + Reason(e);
     }
     if (!keepsRenameSource) ForgetRenameSource(client);
     if (client.AnswerDeferred) {
@@ -407,6 +409,15 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         return;
     }
     SendAnswer(client, answer);
+}
+
+std::string TFtpServer::Reason(const std::exception& e) {
+    // A line break in a message would end the reply early and answer the
+    // client's next command with the rest.
+    std::string text = e.what();
+    for (auto& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return text;
 }
 
 void TFtpServer::ForgetRenameSource(TFtpCtrlSocket& client) {

@@ -156,6 +156,8 @@ class TFtpServer {
     void FillCommandTable();
     void DelayLoginFailure(TFtpCtrlSocket& client);
     static void ForgetRenameSource(TFtpCtrlSocket& client);
+    // An exception's message as reply text: on one line, whatever it held.
+    static std::string Reason(const std::exception& e);
     // Path of a command's argument; refuses a path cut by the line limit.
     std::string ClientFilePath(TFtpCtrlSocket& client, const std::string& name);
     // SECURITY: the one place where arguments with control bytes are refused.
@@ -214,6 +216,8 @@ class TFtpServer {
     void CommandEPSV(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandEPRT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandMFMT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandMLSD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandMLST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     // SITE CHMOD and SITE UTIME.
     void SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
     void SiteUtime(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
@@ -246,6 +250,11 @@ class TFtpServer {
     // Opens and locks the file of an upload before its 150; false with the
     // reply set when it cannot be written or another upload holds it.
     bool OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown, TFtpString& answer);
+    // The last reply of a transfer that failed, or empty when it did not.
+    static std::string FailedTransferReply(const TFtpCtrlSocket& client, bool connectFailed,
+                                           uint16_t error);
+    // Starts an upload whose file is open; gives it up if that fails.
+    void BeginUpload(TFtpCtrlSocket& client);
     // Gives up an upload whose data connection never came.
     void AbandonUpload(TFtpCtrlSocket& client);
     // The host heard of a transfer (its check passed) that will not run.
@@ -264,7 +273,7 @@ class TFtpServer {
     void CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                           bool append);
     void CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
-                        bool detailed);
+                        bool detailed, bool machine = false);
 
     net::EventLoop& loop_;
     std::unique_ptr<net::TWSocket> listener_;

@@ -33,7 +33,7 @@ void TFtpServer::CommandSTOR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     try {
         CommandStoreFile(client, params, answer, false);
     } catch (const std::exception& e) {
-        answer = std::string("501 Cannot STOR. ") + e.what();
+        answer = std::string("501 Cannot STOR. ") + Reason(e);
     }
 }
 
@@ -74,13 +74,7 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
         return;
     }
     if (append) client.RestartPos = client.DataStream->Size();
-    BeginTransfer(client);
-    try {
-        StartUpload(client);
-    } catch (...) {
-        AbandonUpload(client);
-        throw;
-    }
+    BeginUpload(client);
     if (append)
         answer = common::Format("150 APPE supported.  Ready to append file \"%s\" at offset %lld.",
                                 params.c_str(), static_cast<long long>(client.RestartPos));
@@ -101,7 +95,7 @@ bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown
     try {
         file = std::make_unique<TFileStream>(client.FilePath, mode);
     } catch (const std::exception& e) {
-        answer = "550 '" + shown + "': " + e.what() + ".";
+        answer = "550 '" + shown + "': " + Reason(e) + ".";
         return false;
     }
     // One writer per file: a second upload would interleave its bytes with
@@ -121,6 +115,16 @@ bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown
     client.DataStream = client.OwnedStream.get();
     client.HasOpenedFile = true;
     return true;
+}
+
+void TFtpServer::BeginUpload(TFtpCtrlSocket& client) {
+    BeginTransfer(client);
+    try {
+        StartUpload(client);
+    } catch (...) {
+        AbandonUpload(client);
+        throw;
+    }
 }
 
 void TFtpServer::AbandonUpload(TFtpCtrlSocket& client) {
@@ -170,19 +174,13 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
                 TransferDidNotStart(client, true);
                 return;
             }
-            BeginTransfer(client);
-            try {
-                StartUpload(client);
-            } catch (...) {
-                AbandonUpload(client);
-                throw;
-            }
+            BeginUpload(client);
             answer = "150 Opening data connection for " + name + ".";
             return;
         }
         answer = "501 Cannot STOU. No unique file name";
     } catch (const std::exception& e) {
-        answer = std::string("501 Cannot STOU. ") + e.what();
+        answer = std::string("501 Cannot STOU. ") + Reason(e);
     }
 }
 
@@ -218,7 +216,7 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
         // A reset connection may have lost bytes in flight: never a success.
         if (lost != 0) throw FtpServerException("Receive: error #" + std::to_string(lost));
     } catch (const std::exception& e) {
-        FailTransfer(client, e.what());
+        FailTransfer(client, Reason(e));
     }
 }
 
@@ -237,13 +235,9 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
     // The reply belongs to the command that started this upload, whatever
     // the client sent since.
     const uint8_t command = client.TransferCommand;
-    if (connectFailed) {
-        SendAnswer(client, "425 Can't open data connection.");
-    } else if (client.AbortingTransfer()) {
-        SendAnswer(client, "426 Connection closed; " + client.TransferError + ".");
-    } else if (error != 0) {
-        SendAnswer(client,
-                   "426 Connection closed; transfer aborted. Error #" + std::to_string(error));
+    const std::string failure = FailedTransferReply(client, connectFailed, error);
+    if (!failure.empty()) {
+        SendAnswer(client, failure);
     } else if (command == ftpcAPPE) {
         SendAnswer(client, "226 File received ok");
     } else if (command == ftpcSTOU) {

@@ -93,7 +93,10 @@ void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
         answer = ComposeGoodbye(accounts, settings, client, answer);
         return;
     }
+    // SECURITY: while users.ini cannot be read (no descriptor left), paths
+    // are shown in virtual form, which never tells where the home lies.
     const bool virtualDir =
+        !accounts.Readable() ||
         accounts.ReadBool(client.UserName, access_control::keys::VirtualDir, false);
     answer = RewriteReplyPaths(answer, client.HomeDir, virtualDir);
 }

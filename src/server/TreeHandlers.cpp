@@ -88,8 +88,9 @@ void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
 void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
                                             bool detailed) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
-    std::string listing = BuildHostListing(entries, client.HomeDir, client.Directory(), directory,
-                                           detailed, time(nullptr), client.ListHidden);
+    std::string listing =
+        BuildHostListing(entries, client.HomeDir, client.Directory(), directory, detailed,
+                         time(nullptr), client.ListHidden, client.ListMachine);
     // The engine frees the stream when the data connection closes.
     client.ReleaseDataStream();
     client.UserData = kHostListing;

@@ -29,13 +29,14 @@ def free_port():
 class ServerProcess:
     """The server with a thread collecting its standard output."""
 
-    def __init__(self, config_dir, headless=True, preexec_fn=None):
+    def __init__(self, config_dir, headless=True, preexec_fn=None, env=None):
         argv = [os.environ["BREVANT_SERVER"], "--dir", config_dir]
         if headless:
             argv.append("--headless")
-        # preexec_fn: run in the child before the server starts (limits).
+        # preexec_fn: run in the child before the server starts (limits);
+        # env: the server's whole environment instead of this one's.
         self.proc = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                     text=True, preexec_fn=preexec_fn)
+                                     text=True, preexec_fn=preexec_fn, env=env)
         self.lines = []
         self._changed = threading.Condition()
         self._reader = threading.Thread(target=self._read, daemon=True)
@@ -135,12 +136,12 @@ class ServerTestCase(unittest.TestCase):
     def write_config(self, port, setup="", sections=""):
         self.write("config.ini", "[Setup]\nPort=%d\n%s\n%s" % (port, setup, sections))
 
-    def start_server(self, setup="", sections="", preexec_fn=None):
+    def start_server(self, setup="", sections="", preexec_fn=None, env=None):
         """Starts on a free port, trying another one if it was taken meanwhile."""
         for _ in range(5):
             self.port = free_port()
             self.write_config(self.port, setup, sections)
-            self.server = ServerProcess(self.dir, preexec_fn=preexec_fn)
+            self.server = ServerProcess(self.dir, preexec_fn=preexec_fn, env=env)
             ok = self.server.wait_for(
                 lambda e: "Server Started" in e or "Server not started." in e)
             if ok and "Server Started" in self.server.entries():

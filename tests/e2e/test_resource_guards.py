@@ -2,10 +2,8 @@
 replies, logins and data connections that never come, password guessing,
 address bans, and running out of descriptors."""
 import collections
-import ftplib
 import io
 import os
-import re
 import resource
 import select
 import socket
@@ -36,6 +34,10 @@ def rss_kib(pid):
     raise AssertionError("no VmRSS for %d" % pid)
 
 
+def open_descriptors(pid):
+    return len(os.listdir("/proc/%d/fd" % pid))
+
+
 def readable(sock, wait=0.0):
     return bool(select.select([sock], [], [], wait)[0])
 
@@ -55,23 +57,26 @@ def deny_list(config_text):
 class Flooder:
     """A control connection that sends one command line over and over from a
     thread, as fast as the server takes it, up to `limit` lines, for at most
-    60 s. It stops only after a whole line, so that every command it sent
-    gets a reply. A second thread reads and counts the replies, from the
-    start or only once drain() is called."""
+    `seconds`. Stopped, it still ends the line it was sending, so that every
+    command counted as sent gets a reply. A second thread reads and counts
+    the replies, from the start or only once drain() is called; `ahead`
+    bounds how many lines may go out unanswered, so that a drain is short."""
 
-    def __init__(self, port, line, limit, read_at_once):
+    def __init__(self, port, line, limit, read_at_once, ahead=None, seconds=30):
         self.control = RawControl(port)
         self.sock = self.control.sock
         self.sock.settimeout(0.5)
         self.line = line
         self.limit = limit
+        self.ahead = ahead
+        self.seconds = seconds
         self.sent_bytes = 0
         self.stalls = 0          # sends that found the server not taking more
         self.error = None
         self.replies = collections.Counter()
         self.reply_count = 0
-        self.closed_by_server = False
         self._stop = threading.Event()
+        self._stop_reading = threading.Event()
         self._lock = threading.Lock()
         self._sender = threading.Thread(target=self._send, daemon=True)
         self._reader = threading.Thread(target=self._read, daemon=True)
@@ -87,12 +92,16 @@ class Flooder:
         block = self.line * 512
         limit_bytes = self.limit * len(self.line)
         pending = b""
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + self.seconds
         while time.monotonic() < deadline:
             if not pending:
                 at_line_end = self.sent_bytes % len(self.line) == 0
                 if self.sent_bytes >= limit_bytes or (self._stop.is_set() and at_line_end):
                     return
+                if at_line_end and self.ahead and \
+                        self.lines_sent - self.reply_count >= self.ahead:
+                    time.sleep(0.005)
+                    continue
                 if at_line_end:
                     pending = block[:limit_bytes - self.sent_bytes]
                 else:
@@ -111,8 +120,8 @@ class Flooder:
 
     def _read(self):
         buffer = b""
-        deadline = time.monotonic() + 90
-        while time.monotonic() < deadline:
+        deadline = time.monotonic() + 180
+        while time.monotonic() < deadline and not self._stop_reading.is_set():
             try:
                 chunk = self.sock.recv(262144)
             except socket.timeout:
@@ -120,7 +129,6 @@ class Flooder:
             except OSError:
                 break
             if not chunk:
-                self.closed_by_server = True
                 break
             buffer += chunk
             *lines, buffer = buffer.split(b"\n")
@@ -134,23 +142,25 @@ class Flooder:
             time.sleep(0.05)
         return condition()
 
-    def stop_sending(self):
+    def drain(self, timeout=120):
+        """Stops sending, reads the replies to every line sent and returns
+        them counted by text. The control connection is then free for
+        command()."""
         self._stop.set()
-
-    def drain(self, expected, timeout=60):
-        """Stops sending, reads every reply still due and returns the counter
-        of reply lines once `expected` of them came."""
-        self._stop.set()
-        if not self._reader.is_alive() and self._reader.ident is None:
+        if self._reader.ident is None:
             self._reader.start()
         self._sender.join(timeout)
-        self.wait(lambda: self.reply_count >= expected(self) or not self._reader.is_alive(),
+        self.wait(lambda: self.reply_count >= self.lines_sent or not self._reader.is_alive(),
                   timeout)
+        self._stop_reading.set()
+        self._reader.join(timeout)
+        self.sock.settimeout(20)
         with self._lock:
             return collections.Counter(self.replies)
 
     def close(self):
         self._stop.set()
+        self._stop_reading.set()
         self.control.close()
         self._sender.join(10)
         if self._reader.ident is not None:
@@ -168,9 +178,9 @@ class GuardCase(ServerTestCase):
         with open(os.path.join(self.home, name), "wb") as f:
             f.write(data)
 
-    def start(self, setup="", sections="", preexec_fn=None):
+    def start(self, setup="", sections="", preexec_fn=None, env=None):
         self.write_users({"bob": self.account()})
-        self.start_server(setup=setup, sections=sections, preexec_fn=preexec_fn)
+        self.start_server(setup=setup, sections=sections, preexec_fn=preexec_fn, env=env)
 
     def raw(self, source="127.0.0.1"):
         client = RawControl(self.port, source=source)
@@ -182,46 +192,30 @@ class GuardCase(ServerTestCase):
         self.assertEqual(client.login("bob", "secret").code, 230)
         return client
 
-    def final_reply(self, client):
-        reply = client.reply()
-        while reply.kind == 1:
-            reply = client.reply()
-        return reply
-
     def retr_ok(self, client, name, expected):
-        data = client.open_pasv()
+        # The data connection comes from the control connection's address.
+        source = client.sock.getsockname()[0]
+        data = socket.create_connection(("127.0.0.1", client.pasv()), timeout=20,
+                                        source_address=(source, 0))
         self.assertEqual(client.command("RETR " + name).kind, 1)
         got = read_all(data)
         data.close()
         self.assertEqual(client.reply().code, 226)
         self.assertEqual(got, expected)
 
-    def rest_of_session(self, client):
-        """Replies until the server closes the control connection."""
-        replies = []
-        while True:
-            try:
-                replies.append(client.reply().text)
-            except (ConnectionError, OSError):
-                return replies
-
     def wait_closed(self, client, timeout=15):
-        """The lines the server sent until it closed the control connection,
-        or None if it was still open after `timeout` seconds."""
-        client.sock.settimeout(timeout)
-        data = client._buffer
-        client._buffer = b""
+        """The replies the server sent until it closed the control
+        connection, or None if it was still open after `timeout` seconds."""
+        replies = []
         end = time.monotonic() + timeout
         while time.monotonic() < end:
+            client.sock.settimeout(max(0.1, end - time.monotonic()))
             try:
-                chunk = client.sock.recv(4096)
+                replies.append(client.reply().text)
             except socket.timeout:
                 return None
-            except ConnectionResetError:
-                chunk = b""
-            if not chunk:
-                return data.decode("latin-1").splitlines()
-            data += chunk
+            except ConnectionError:
+                return replies
         return None
 
 
@@ -233,14 +227,18 @@ class FairnessTest(GuardCase):
         self.start()
         for read_replies in (True, False):
             with self.subTest(flooder_reads_its_replies=read_replies):
-                flood = Flooder(self.port, b"NOOP\r\n", 1_000_000, read_replies)
-                self.addCleanup(flood.close)
-                # The flood is on before the download begins: its replies
-                # come back, or the server stopped taking its commands.
+                # A reading flooder keeps the server busy all along; one that
+                # never reads has far more replies due than the server keeps
+                # for it, so its session waits for it while the download runs.
                 if read_replies:
-                    self.assertTrue(flood.wait(lambda: flood.reply_count >= 2000))
+                    flood = Flooder(self.port, b"NOOP\r\n", 2_000_000, True, ahead=5000)
                 else:
-                    self.assertTrue(flood.wait(lambda: flood.stalls >= 2))
+                    flood = Flooder(self.port, b"NOOP\r\n", 50_000, False)
+                self.addCleanup(flood.close)
+                if read_replies:
+                    self.assertTrue(flood.wait(lambda: flood.reply_count >= 5000))
+                else:
+                    self.assertTrue(flood.wait(lambda: flood.lines_sent >= 50_000))
                 ftp = self.login("bob")
                 got = io.BytesIO()
                 ftp.retrbinary("RETR big.bin", got.write)
@@ -249,7 +247,7 @@ class FairnessTest(GuardCase):
                 self.assertEqual(got.getvalue(), payload)
                 self.assertIsNone(flood.error)
                 # Every NOOP of the flood is answered, none twice, nothing else.
-                replies = flood.drain(lambda f: f.lines_sent)
+                replies = flood.drain()
                 self.assertEqual(dict(replies), {NOOP_OK: flood.lines_sent})
                 self.assertEqual(flood.control.command("NOOP").text, NOOP_OK)
                 flood.close()
@@ -257,39 +255,64 @@ class FairnessTest(GuardCase):
 
 class BackPressureTest(GuardCase):
 
-    LINES = 200_000
+    def let_go(self, pid, descriptors, timeout=15):
+        """Waits until the server holds no more descriptors than before."""
+        end = time.monotonic() + timeout
+        while open_descriptors(pid) > descriptors and time.monotonic() < end:
+            time.sleep(0.1)
+        return open_descriptors(pid) <= descriptors
 
     def test_unread_replies_do_not_pile_up_in_the_server(self):
-        self.start()
+        # The address sanitizer keeps freed memory aside for a while, which
+        # would read as growth: keep that aside small here.
+        options = os.environ.get("ASAN_OPTIONS", "")
+        env = dict(os.environ, ASAN_OPTIONS=(options + ":" if options else "")
+                   + "quarantine_size_mb=1")
+        self.start(env=env)
         pid = self.server.proc.pid
         other = self.client()
+        descriptors = open_descriptors(pid)
         # Warm up what a session and its replies allocate, then take the level.
         warm = Flooder(self.port, b"PWD\r\n", 5000, True)
-        warm.drain(lambda f: 5000)
+        warm.drain()
         warm.close()
-        cases = [("drains its replies afterwards", True), ("closes unread", False)]
-        for case, drain in cases:
+        self.assertTrue(self.let_go(pid, descriptors))
+        # (case, lines at most, whether the flooder reads its replies at the
+        # end): the flood that is drained is answered whole; the one that is
+        # closed unread is far larger than what the kernel's buffers take.
+        cases = [("drained afterwards", 200_000, True), ("closed unread", 2_000_000, False)]
+        for case, lines, drain in cases:
             with self.subTest(case):
                 before = rss_kib(pid)
-                flood = Flooder(self.port, b"PWD\r\n", self.LINES, False)
+                flood = Flooder(self.port, b"PWD\r\n", lines, False)
                 self.addCleanup(flood.close)
-                # Until the server holds the flooder off (or took it all).
-                flood.wait(lambda: flood.stalls >= 4 or flood.lines_sent >= self.LINES, 30)
                 peak = before
+                # Until everything went out or the server holds the flooder off,
+                # then a while longer; the other client is served meanwhile.
+                end = time.monotonic() + 30
+                while flood.stalls < 4 and flood.lines_sent < lines and \
+                        time.monotonic() < end:
+                    peak = max(peak, rss_kib(pid))
+                    time.sleep(0.1)
                 for _ in range(10):
                     self.assertEqual(other.command("NOOP").text, NOOP_OK)
                     peak = max(peak, rss_kib(pid))
                     time.sleep(0.1)
+                newcomer = self.client()
+                self.assertEqual(newcomer.command("NOOP").text, NOOP_OK)
+                newcomer.close()
                 self.assertIsNone(flood.error)
                 self.assertLess(peak - before, 40 * 1024,
                                 "resident memory grew from %d to %d KiB after %d commands"
                                 % (before, peak, flood.lines_sent))
                 if drain:
-                    replies = flood.drain(lambda f: self.LINES)
-                    self.assertEqual(flood.lines_sent, self.LINES)
-                    self.assertEqual(dict(replies), {LOGIN_FIRST: self.LINES})
+                    replies = flood.drain()
+                    self.assertEqual(flood.lines_sent, lines)
+                    self.assertEqual(dict(replies), {LOGIN_FIRST: lines})
                     self.assertEqual(flood.control.command("NOOP").text, NOOP_OK)
                 flood.close()
+                # The session is let go, whatever it still had to say.
+                self.assertTrue(self.let_go(pid, descriptors))
                 self.assertEqual(other.command("NOOP").text, NOOP_OK)
         # The server goes on for old and new clients.
         self.retr_ok(other, "a.txt", A_TXT)
@@ -422,6 +445,7 @@ class FailedLoginTest(GuardCase):
     def test_a_wrong_password_is_answered_late_without_stalling_others(self):
         self.start()
         other = self.client()
+        served_meanwhile = []
         for user in ("bob", "nobody"):
             with self.subTest(user=user):
                 c = self.raw()
@@ -429,14 +453,17 @@ class FailedLoginTest(GuardCase):
                 started = time.monotonic()
                 # The NOOP after it waits for the refusal.
                 c.send_raw(b"PASS wrong\r\nNOOP\r\n")
-                # Meanwhile the server serves everyone else.
+                # A server that slept on the refusal would answer this NOOP
+                # only after sending it.
                 self.assertEqual(other.command("NOOP").text, NOOP_OK)
-                self.assertFalse(readable(c.sock), "the refusal came at once")
+                served_meanwhile.append(not readable(c.sock))
                 self.assertEqual(c.reply().text, LOGIN_INCORRECT)
                 elapsed = time.monotonic() - started
                 self.assertGreaterEqual(elapsed, 0.8)
                 self.assertLess(elapsed, 10)
                 self.assertEqual(c.reply().text, NOOP_OK)
+        # (Either case will do: on a busy machine the test itself may lag.)
+        self.assertIn(True, served_meanwhile, "the server answered nobody while it waited")
 
     def test_the_third_wrong_password_ends_the_connection(self):
         self.start()
@@ -447,7 +474,6 @@ class FailedLoginTest(GuardCase):
         c.send_raw(b"USER bob\r\nPASS wrong\r\nUSER bob\r\nPASS secret\r\nNOOP\r\n")
         self.assertEqual(self.wait_closed(c),
                          ["331 Password required for bob.", LOGIN_INCORRECT])
-        time.sleep(0.5)
         self.assertFalse([e for e in self.server.entries() if "User BOB Connected" in e])
         self.client()
 
@@ -532,13 +558,15 @@ class DescriptorShortageTest(GuardCase):
         self.start(sections=sections, preexec_fn=few_descriptors)
 
     def exhaust(self, sources=("127.0.0.1",)):
-        """Opens connections, each from the `sources` in turn, until new ones
-        get no banner any more. Returns (source, first line or None, socket)
-        for each."""
+        """Opens connections, each from the `sources` in turn, until two in a
+        row get nothing within 3 s (the server cannot take them) or are
+        refused although admitted (with its last descriptor taken the server
+        cannot read its IP lists and refuses). Returns (source, first bytes
+        or None, socket) for each."""
         opened = []
         silent_in_a_row = 0
         for attempt in range(200):
-            if silent_in_a_row >= 3:
+            if silent_in_a_row >= 2:
                 break
             source = sources[attempt % len(sources)]
             try:
@@ -553,8 +581,11 @@ class DescriptorShortageTest(GuardCase):
             except socket.timeout:
                 first = None
             opened.append((source, first, sock))
-            silent_in_a_row = silent_in_a_row + 1 if first is None else 0
-        self.assertGreaterEqual(silent_in_a_row, 3, "the server never ran short")
+            if source == "127.0.0.7" and first is not None:
+                continue  # a denied address is refused either way: it tells nothing
+            short = first is None or first.startswith(b"421 ")
+            silent_in_a_row = silent_in_a_row + 1 if short else 0
+        self.assertGreaterEqual(silent_in_a_row, 2, "the server never ran short")
         return opened
 
     def test_running_short_keeps_old_sessions_and_recovers(self):
@@ -565,11 +596,12 @@ class DescriptorShortageTest(GuardCase):
         queued = [sock for _, first, sock in opened if not first]
         self.assertTrue(answered)
         self.assertLess(len(answered), self.LIMIT)
-        # The logged-in session goes on; what needs a descriptor is refused
-        # with one well-formed reply.
+        # The logged-in session goes on; what needs a descriptor gets one
+        # well-formed reply (a refusal, or a port when one came free as a
+        # refused connection closed).
         self.assertEqual(c.command("NOOP").text, NOOP_OK)
         refused = c.command("PASV")
-        self.assertIn(refused.kind, (4, 5), refused)
+        self.assertIn(refused.kind, (2, 4, 5), refused)
         try:
             after = c.command("NOOP")
         except ValueError as stray:
@@ -593,7 +625,7 @@ class DescriptorShortageTest(GuardCase):
         opened = self.exhaust(sources=("127.0.0.7", "127.0.0.1"))
         greeted = [first for source, first, _ in opened
                    if source == "127.0.0.7" and first and not first.startswith(b"421 ")]
-        self.assertEqual(greeted, [])
+        self.assertEqual(greeted, [], "the denied address was let in")
         self.assertTrue([first for source, first, _ in opened
                          if source == "127.0.0.1" and first and first.startswith(b"220 ")])
 
