@@ -6,6 +6,7 @@ import ftplib
 import hashlib
 import io
 import os
+import time
 import random
 import re
 import shutil
@@ -317,6 +318,52 @@ class FtplibTest(ClientTestCase):
             received = read_all(data)
         self.assertEqual(received, b"bb")
         self.assertEqual(self.ftp.voidresp()[:3], "226")
+
+
+class MachineListingTest(ClientTestCase):
+    """MLSD and MLST through the same tree and rights as LIST: no-access
+    folders hidden, links shown as folders, perm from the rights."""
+
+    def setUp(self):
+        super().setUp()
+        write_files(self.home, {"a.txt": b"abc", ".dot": b"d", "private/secret.txt": b"s",
+                                "ro/in.txt": b"i"})
+        link = self.path("linked")
+        write_files(link, {"song.mp3": b"la"})
+        home = self.home + "/"
+        # The home grants its rights there only (no S), ro only downloads.
+        self.start(VirtualDir=1, Dir0=home + "|DU_EMRY____|", Dir1=home + "private/|__A________|",
+                   Dir2=home + "ro/|D_______S__|", Dir3=link + "/|D________V_|music")
+        self.ftp = self.login("bob")
+
+    def tearDown(self):
+        try:
+            self.ftp.quit()
+        finally:
+            super().tearDown()
+
+    def test_facts_follow_the_tree_and_the_rights(self):
+        facts = dict(self.ftp.mlsd())
+        self.assertEqual(set(facts), {"a.txt", ".dot", "ro", "music"})
+        a = facts["a.txt"]
+        self.assertEqual((a["type"], a["size"], a["perm"]), ("file", "3", "rawdf"))
+        mtime = os.stat(os.path.join(self.home, "a.txt")).st_mtime
+        self.assertEqual(a["modify"], time.strftime("%Y%m%d%H%M%S", time.gmtime(mtime)))
+        self.assertEqual(facts["ro"]["type"], "dir")
+        # Inside ro only downloads: nothing may be made there.
+        self.assertEqual(facts["ro"]["perm"], "eldf")
+        self.assertEqual(facts["music"]["type"], "dir")
+        inside = dict(self.ftp.mlsd("ro"))
+        self.assertEqual(inside["in.txt"]["perm"], "r")
+        self.assertEqual(set(dict(self.ftp.mlsd("music"))), {"song.mp3"})
+        self.assertEqual(list(self.ftp.mlsd("private")), [])
+        reply = self.ftp.sendcmd("MLST a.txt")
+        self.assertEqual(reply.splitlines()[0], "250-Listing a.txt")
+        self.assertIn("type=file;size=3;", reply.splitlines()[1])
+        self.assertTrue(reply.splitlines()[1].endswith(" a.txt"))
+        with self.assertRaises(ftplib.error_perm) as hidden:
+            self.ftp.sendcmd("MLST private/secret.txt")
+        self.assertTrue(str(hidden.exception).startswith("550 "))
 
 
 class ReplyCodeTest(ClientTestCase):
