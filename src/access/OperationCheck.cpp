@@ -28,7 +28,7 @@ TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string&
         if (!entry.HasRight(right)) continue;
         // With S the right holds in the entry's folder and below; without
         // it, in the entry's own folder only.
-        if (entry.HasRight(rights::SubDirs) ? ContainsText(EntryPath(entry), check.MappedPath)
+        if (entry.HasRight(rights::SubDirs) ? LiesAtOrBelow(check.MappedPath, EntryPath(entry))
                                             : SameNativePath(check.Place, EntryPath(entry)))
             check.Allowed = true;
     }

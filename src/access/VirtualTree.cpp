@@ -9,9 +9,10 @@ using common::UpperCase;
 
 TAccessEntries ReadUsableEntries(const TAccountStore& store, const std::string& login) {
     TAccessEntries entries;
-    for (const auto& value : store.ReadAccessEntries(login))
+    const auto values = store.ReadAccessEntries(login);
+    for (const auto& value : values)
         if (!value.empty()) entries.emplace_back(value);
-    if (entries.empty() || store.ReadAccessEntries(login).front().empty())
+    if (entries.empty() || values.front().empty())
         throw EAccessEntryError("Account \"" + login + "\" has no usable access entry");
     return entries;
 }
@@ -21,7 +22,16 @@ bool ContainsText(const std::string& needle, const std::string& hay) {
 }
 
 bool SameNativePath(const std::string& a, const std::string& b) {
-    return common::SameText(a, b);
+    // Linux names are case-sensitive: "Alice" is not "alice".
+    return a == b;
+}
+
+bool LiesAtOrBelow(const std::string& path, const std::string& folder) {
+    if (folder.empty()) return false;
+    if (path.compare(0, folder.size(), folder) == 0) return true;
+    // The folder itself, named without its trailing backslash.
+    return folder.back() == '\\' && path.size() + 1 == folder.size() &&
+           folder.compare(0, path.size(), path) == 0;
 }
 
 std::string EntryPath(const TAccessEntry& entry) {
@@ -64,49 +74,32 @@ std::string NamePart(const std::string& native) {
     return at == std::string::npos ? native : native.substr(at + 1);
 }
 
-namespace {
-
-// Every occurrence of `from` (letter case ignored) replaced by `to`.
-std::string ReplaceAllText(const std::string& text, const std::string& from,
-                           const std::string& to) {
-    if (from.empty()) return text;
-    std::string out;
-    const std::string upperText = UpperCase(text), upperFrom = UpperCase(from);
-    size_t at = 0;
-    for (;;) {
-        size_t hit = upperText.find(upperFrom, at);
-        if (hit == std::string::npos) break;
-        out += text.substr(at, hit - at) + to;
-        at = hit + from.size();
-    }
-    return out + text.substr(at);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string MapVirtualPath(const TAccessEntries& entries, const std::string& home,
                            const std::string& path) {
     std::string mapped = path;
+    if (home.empty() || mapped.compare(0, home.size(), home) != 0) return mapped;
     for (const auto& entry : entries) {
         if (!entry.HasRight(rights::VirtualLink)) continue;
         std::string link = entry.LinkName();
         if (link.empty() || link.back() != '\\') link += '\\';
-        // The part of the path from the backslash that ends the home directory on.
-        std::string tail = home.empty() || mapped.size() < home.size() - 1
-                               ? std::string()
-                               : mapped.substr(home.size() - 1);
-        if (ContainsText(link, tail)) {
-            std::string target = entry.Path();
-            if (target.empty() || target.back() != '\\') target += '\\';
-            mapped = ReplaceAllText(mapped, home + link, target);
-        }
+        // A link is a name in the home directory (its letter case ignored,
+        // as names a client types are); what follows it lies in its target.
+        if (!common::StartsWithText(mapped.substr(home.size()), link)) continue;
+        std::string target = entry.Path();
+        if (target.empty() || target.back() != '\\') target += '\\';
+        return target + mapped.substr(home.size() + link.size());
     }
     return mapped;
 }
 
 bool IsCovered(const TAccessEntries& entries, const std::string& path) {
+    // SECURITY: exact, case-sensitive prefixes on folder boundaries. Found
+    // anywhere or in another letter case, an entry would grant its rights in
+    // other folders ("/srv/ftp/Alice" beside "/srv/ftp/alice").
     for (const auto& entry : entries)
-        if (ContainsText(EntryPath(entry), path)) return true;
+        if (LiesAtOrBelow(path, EntryPath(entry))) return true;
     return false;
 }
 
@@ -123,8 +116,8 @@ TChangeDirectoryResult CheckChangeDirectory(const TAccessEntries& entries, const
     std::string dir = directory;
     // The home directory is the client's root: a directory above it (".."
     // at home, however deep the home lies) stays at home.
-    if (dir.size() < home.size() && common::StartsWithText(home, dir)) dir = home;
-    if (!ContainsText(home, dir)) dir = home + (dir.size() > 3 ? dir.substr(3) : std::string());
+    if (dir.size() < home.size() && home.compare(0, dir.size(), dir) == 0) dir = home;
+    if (!LiesAtOrBelow(dir, home)) dir = home + (dir.size() > 3 ? dir.substr(3) : std::string());
     if (directory.size() < 4) dir = home;
     result.Directory = dir;
 

@@ -19,9 +19,14 @@ using TAccessEntries = std::vector<TAccessEntry>;
 // when the account has no usable entry (Dir0 empty or missing).
 TAccessEntries ReadUsableEntries(const TAccountStore& store, const std::string& login);
 
-// `needle` occurs anywhere in `hay`, letter case ignored.
+// `needle` occurs anywhere in `hay`, letter case ignored. Used where a
+// match only ever refuses more (no-access entries), never to grant.
 bool ContainsText(const std::string& needle, const std::string& hay);
+// The same path, letter case included.
 bool SameNativePath(const std::string& a, const std::string& b);
+// `path` starts with `folder` (which ends with a backslash), letter case
+// included, or is that folder without its trailing backslash.
+bool LiesAtOrBelow(const std::string& path, const std::string& folder);
 // The entry's path with a trailing backslash.
 std::string EntryPath(const TAccessEntry& entry);
 // Resolves "." and ".." components; keeps a trailing backslash. ".." never

@@ -159,17 +159,36 @@ bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
     return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+namespace {
+
+// SECURITY: the entry itself, never what a symbolic link in its place points
+// at (a link planted in the tree must not carry a change outside it).
+int OpenNoFollow(const std::string& native) {
+    std::string local = LocalPathOf(native);
+    while (local.size() > 1 && local.back() == '/')
+        local.pop_back();
+    if (local.empty()) return -1;
+    return ::open(local.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+}
+
+} // namespace
+
 bool SetFileTime(const std::string& native, time_t mtime) {
-    const std::string local = LocalPathOf(native);
-    if (local.empty()) return false;
+    const int fd = OpenNoFollow(native);
+    if (fd < 0) return false;
     timespec times[2] = {{mtime, 0}, {mtime, 0}};
-    return ::utimensat(AT_FDCWD, local.c_str(), times, 0) == 0;
+    const bool ok = ::futimens(fd, times) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool SetFileMode(const std::string& native, unsigned mode) {
-    const std::string local = LocalPathOf(native);
+    const int fd = OpenNoFollow(native);
+    if (fd < 0) return false;
     // Permission bits only: never set-user-ID, set-group-ID or sticky.
-    return !local.empty() && ::chmod(local.c_str(), static_cast<mode_t>(mode & 0777)) == 0;
+    const bool ok = ::fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0;
+    ::close(fd);
+    return ok;
 }
 
 int64_t FileSizeOf(const std::string& native) {

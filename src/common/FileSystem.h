@@ -54,9 +54,11 @@ bool RenameEntry(const std::string& fromNative, const std::string& toNative);
 int64_t FileSizeOf(const std::string& native);
 // False when the entry does not exist.
 bool FileTimeOf(const std::string& native, time_t& mtime);
-// Sets the last-write (and last-access) time; false when it cannot.
+// Sets the last-write (and last-access) time; false when it cannot or when
+// the entry is a symbolic link.
 bool SetFileTime(const std::string& native, time_t mtime);
-// Sets the permission bits (mode & 0777 only); false when it cannot.
+// Sets the permission bits (mode & 0777 only); false when it cannot or when
+// the entry is a symbolic link.
 bool SetFileMode(const std::string& native, unsigned mode);
 
 // A text file read as lines: CR LF, LF or CR end a line, and a last line

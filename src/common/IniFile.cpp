@@ -173,8 +173,12 @@ std::shared_ptr<const TIniDocument> TIniFile::Current() const {
                      int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
     if (kept_ && now == stamp_) return kept_;
     auto doc = std::make_shared<const TIniDocument>(Load(path_));
-    // Only a complete read is kept: one that failed (no descriptor) is not.
-    if (doc->exists) {
+    // Only a complete read is kept: one that failed (no descriptor) is not,
+    // nor one of a file changed in place within the last two seconds (a
+    // same-size rewrite inside a coarse clock tick would keep the stamp). A
+    // file replaced whole (a new inode, as every write here makes) is kept.
+    const bool replaced = kept_ && now.ino != stamp_.ino;
+    if (doc->exists && (replaced || ::time(nullptr) - st.st_ctim.tv_sec >= 2)) {
         kept_ = doc;
         stamp_ = now;
     } else {

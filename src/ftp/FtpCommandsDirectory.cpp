@@ -8,6 +8,17 @@
 
 namespace ftp {
 
+namespace {
+
+// A 257 reply: the quoted path, then the comment while it fits, so the
+// closing quote is never cut off.
+std::string Reply257(const std::string& quoted, const std::string& comment) {
+    const std::string reply = "257 " + quoted;
+    return reply.size() + comment.size() <= kFtpStringMax ? reply + comment : reply;
+}
+
+} // namespace
+
 void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
     const std::string saved = client.Directory();
@@ -37,7 +48,7 @@ void TFtpServer::CommandCDUP(TFtpCtrlSocket& client, TFtpString& keyword, TFtpSt
 }
 
 void TFtpServer::CommandPWD(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
-    answer = "257 " + QuotedPath(BackslashToSlash(client.Directory())) + " is current directory.";
+    answer = Reply257(QuotedPath(BackslashToSlash(client.Directory())), " is current directory.");
 }
 
 void TFtpServer::CommandXPWD(TFtpCtrlSocket& client, TFtpString& keyword, TFtpString& params,
@@ -60,7 +71,7 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         else if (!common::CreateDir(check.Path))
             answer = "550 '" + shown + "': can't create directory.";
         else
-            answer = "257 " + QuotedPath(BackslashToSlash(shown)) + " directory created.";
+            answer = Reply257(QuotedPath(BackslashToSlash(shown)), " directory created.");
     } catch (const std::exception& e) {
         answer = std::string("550 '") + Reason(e) + "': can't create directory.";
     }

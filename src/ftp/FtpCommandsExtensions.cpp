@@ -30,8 +30,11 @@ bool ParseFtpTime(const std::string& text, time_t& when) {
     if (t.tm_mon > 11 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 || t.tm_min > 59 ||
         t.tm_sec > 60)
         return false;
+    const tm asked = t;
     when = timegm(&t);
-    return when != static_cast<time_t>(-1);
+    // A date that does not exist (February 31) is refused, not moved.
+    return when != static_cast<time_t>(-1) && t.tm_mday == asked.tm_mday &&
+           t.tm_mon == asked.tm_mon && t.tm_year == asked.tm_year && t.tm_year < 8100;
 }
 
 // The first word of `text` and what follows it (leading blanks dropped).
@@ -80,10 +83,16 @@ void TFtpServer::CommandHELP(TFtpCtrlSocket&, TFtpString&, TFtpString& params, T
         answer = "502 Unknown command " + keyword + ".";
         return;
     }
-    std::string list;
-    for (const auto& item : cmdTable_)
-        list += " " + item.KeyWord;
-    answer = "214-The following commands are recognized:\r\n" + list + "\r\n214 Help OK.";
+    std::string lines, line;
+    for (const auto& item : cmdTable_) {
+        line += " " + item.KeyWord;
+        if (line.size() > 60) {
+            lines += line + "\r\n";
+            line.clear();
+        }
+    }
+    if (!line.empty()) lines += line + "\r\n";
+    answer = "214-The following commands are recognized:\r\n" + lines + "214 Help OK.";
 }
 
 void TFtpServer::CommandCLNT(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
@@ -129,19 +138,20 @@ void TFtpServer::SiteUtime(TFtpCtrlSocket& client, const std::string& args, TFtp
         ChangeFileTime(client, rest, when, "200 SITE UTIME command successful.", answer);
         return;
     }
-    std::istringstream words(args);
-    std::vector<std::string> parts;
-    for (std::string word; words >> word;)
-        parts.push_back(word);
-    if (parts.size() >= 5 && common::SameText(parts.back(), "UTC") &&
-        ParseFtpTime(parts[parts.size() - 3], when)) {
-        // The file name is what stands before the three times (it may hold blanks).
-        const size_t end = args.rfind(parts[parts.size() - 4]);
-        const std::string name = common::Trim(args.substr(0, end));
-        if (!name.empty()) {
-            ChangeFileTime(client, name, when, "200 SITE UTIME command successful.", answer);
-            return;
-        }
+    // The file name is what stands before the last four words (it may
+    // hold blanks): the three times and "UTC".
+    std::string name = common::Trim(args);
+    std::vector<std::string> tail;
+    for (int i = 0; i < 4 && !name.empty(); ++i) {
+        const size_t blank = name.rfind(' ');
+        if (blank == std::string::npos) break;
+        tail.insert(tail.begin(), name.substr(blank + 1));
+        name = common::Trim(name.substr(0, blank));
+    }
+    if (tail.size() == 4 && common::SameText(tail[3], "UTC") && ParseFtpTime(tail[1], when) &&
+        !name.empty()) {
+        ChangeFileTime(client, name, when, "200 SITE UTIME command successful.", answer);
+        return;
     }
     answer = "501 Syntax: SITE UTIME <YYYYMMDDHHMMSS> <file>";
 }
@@ -192,6 +202,8 @@ void TFtpServer::CommandEPSV(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         int port = 0;
         OpenPassive(client, address, port);
         answer = common::Format("229 Entering Extended Passive Mode (|||%d|)", port);
+    } catch (const EFtpNoPassivePort&) {
+        answer = "425 Can't open passive connection.";
     } catch (const std::exception& e) {
         answer = std::string("500 EPSV exception: '") + Reason(e) + "'.";
         try {
@@ -214,6 +226,7 @@ void TFtpServer::CommandEPRT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         size_t at = 1;
         for (size_t next; (next = params.find(d, at)) != std::string::npos; at = next + 1)
             fields.push_back(params.substr(at, next - at));
+        if (at != params.size()) fields.clear(); // something after the last delimiter
     }
     if (fields.size() != 3 || fields[2].empty() || fields[2].size() > 5 ||
         fields[2].find_first_not_of("0123456789") != std::string::npos) {

@@ -27,15 +27,20 @@ void TFtpServer::CommandMLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
                              TFtpString& answer) {
     const std::string shown = params.empty() ? "." : params;
     DirectoryGuard guard(client);
-    std::optional<std::string> path = PathAfterHook(client, params.empty() ? "." : params);
-    std::vector<common::TSearchRec> found;
-    if (path) {
+    // The item itself, named without wildcards, never a folder's content; a
+    // folder (a link among them) is found with a trailing slash too.
+    auto find = [&](const std::string& name) {
+        std::vector<common::TSearchRec> found;
+        std::optional<std::string> path = PathAfterHook(client, name);
+        if (!path) return found;
         std::string item = *path;
         while (item.size() > 3 && item.back() == '\\')
             item.pop_back();
-        // The item itself, named without wildcards, never a folder's content.
         if (item.find_first_of("*?") == std::string::npos) found = common::FindFiles(item);
-    }
+        return found;
+    };
+    std::vector<common::TSearchRec> found = find(shown);
+    if (found.empty() && shown.back() != '/') found = find(shown + "/");
     if (found.empty()) {
         answer = "550 '" + shown + "': no such file or directory.";
         return;
@@ -61,6 +66,8 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         client.ListHidden = argument.ShowHidden;
         client.ListMachine = machine;
         TFtpString dir = SlashToBackslash(HomeRelative(argument.Path));
+        // The same path rules as every other command (colons, shares, length).
+        if (!dir.empty()) ClientFilePath(client, dir);
         if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
         if (!client.DataStream) {
             std::string pattern =

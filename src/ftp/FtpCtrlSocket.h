@@ -128,6 +128,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     bool PassiveFailed = false;
     // The upload made its file (it did not exist before the command).
     bool UploadCreatedFile = false;
+    // The name a STOU upload answers with at its end, whatever other
+    // commands do to FileName meanwhile.
+    std::string TransferFileName;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
     // Tick of the transfer's last sign of life: accepted, connected, or a

@@ -104,7 +104,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& por
         try {
             data.Listen();
         } catch (const net::ESocketException&) {
-            if (i + 1 == count) throw;
+            if (!ranged) throw;
             continue; // taken: the next port of the range
         }
         sockaddr_in bound{};
@@ -114,9 +114,10 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& por
         client.PassiveStart = false;
         client.PassiveConnected = false;
         client.PassiveFailed = false;
+        client.DataActivityTick = common::TickCount();
         return;
     }
-    throw FtpServerException("no passive port free");
+    throw EFtpNoPassivePort("no passive port free");
 }
 
 void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
@@ -135,6 +136,8 @@ void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         OpenPassive(client, a, port);
         answer = common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
                                 (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
+    } catch (const EFtpNoPassivePort&) {
+        answer = "425 Can't open passive connection.";
     } catch (const std::exception& e) {
         answer = std::string("500 PASV exception: '") + Reason(e) + "'.";
         try {
@@ -273,7 +276,18 @@ void TFtpServer::CheckDataTimeOuts(int64_t now) {
     const int64_t limit = static_cast<int64_t>(DataTimeOut) * 1000;
     for (size_t i = 0; i < clients_.size(); ++i) {
         TFtpCtrlSocket& client = *clients_[i];
-        if (!client.TransferPending || now - client.DataActivityTick <= limit) continue;
+        if (now - client.DataActivityTick <= limit) continue;
+        if (!client.TransferPending) {
+            // A passive port opened and never used is given back, so no
+            // client holds the range.
+            if (client.PassiveMode && client.DataSocket->State() != net::wsClosed) {
+                client.DataSocket->OnSessionClosed = nullptr;
+                client.DataSocket->Close();
+                client.PassiveMode = false;
+                client.PassiveConnected = false;
+            }
+            continue;
+        }
         if (client.DataSessionActive) {
             // Connected but silent: the close that follows answers 426.
             if (!client.AbortingTransfer()) FailTransfer(client, "Data connection timed out");
@@ -373,7 +387,7 @@ void TFtpServer::StartUpload(TFtpCtrlSocket& client) {
 void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     // A running transfer, or one still waiting for its data connection,
     // ends with its aborted reply before this one.
-    if (client.DataSocket->State() == net::wsConnected || client.TransferPending) {
+    if (client.TransferPending) {
         client.TransferError = "ABORT requested by client";
         client.SetAbortingTransfer(true);
         client.DataSocket->Close();
@@ -383,6 +397,13 @@ void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         // The transfer's 426 went first; this closes the exchange.
         answer = "226 ABOR command successful.";
         return;
+    }
+    // No transfer: an idle data connection is closed all the same.
+    if (client.DataSocket->State() == net::wsConnected) {
+        client.DataSocket->OnSessionClosed = nullptr;
+        client.DataSocket->Close();
+        client.PassiveMode = false;
+        client.PassiveConnected = false;
     }
     answer = "225 ABOR command successful.";
 }

@@ -24,6 +24,13 @@ TListArgument ParseListArgument(const std::string& params) {
         size_t end = params.find(' ', at);
         if (end == std::string::npos) end = params.size();
         const std::string word = params.substr(at + 1, end - at - 1);
+        if (word == "-") {
+            // "--" ends the options: what follows is the path, dashes and all.
+            at = end;
+            while (at < params.size() && params[at] == ' ')
+                ++at;
+            break;
+        }
         if (word.empty() ||
             word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") !=
                 std::string::npos)

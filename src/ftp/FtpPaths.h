@@ -13,6 +13,12 @@ class FtpServerException : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Every port of the passive range is taken.
+class EFtpNoPassivePort : public FtpServerException {
+  public:
+    using FtpServerException::FtpServerException;
+};
+
 // Raised by a host hook to refuse a path outright (the command answers as
 // for a file that does not exist).
 class EFtpPathRefused : public FtpServerException {

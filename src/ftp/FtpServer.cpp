@@ -324,11 +324,30 @@ void TFtpServer::RemoveClient(TFtpCtrlSocket& client) {
 
 // ---- dispatch --------------------------------------------------------------
 
+namespace {
+
+// Every line of a reply at most 255 characters: a multi-line reply keeps its
+// last line (the one clients wait for) however long the lines before it.
+std::string CutReplyLines(const std::string& answer) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = answer.find("\r\n", start);
+        std::string line = answer.substr(start, end == std::string::npos ? end : end - start);
+        out += FtpString(std::move(line));
+        if (end == std::string::npos) return out;
+        out += "\r\n";
+        start = end + 2;
+    }
+}
+
+} // namespace
+
 void TFtpServer::SendAnswer(TFtpCtrlSocket& client, TFtpString answer) {
     try {
-        answer = FtpString(std::move(answer));
+        answer = CutReplyLines(answer);
         if (OnAnswerToClient) OnAnswerToClient(*this, client, answer);
-        answer = FtpString(std::move(answer));
+        answer = CutReplyLines(answer);
         client.SendStr(answer + "\r\n");
     } catch (...) {
         // A reply that cannot be sent is lost without further report.
@@ -386,7 +405,9 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
             return;
         }
         if (keyword.empty()) {
-            answer = "500 '" + params + "': command not understood.";
+            // SECURITY: a line with control bytes is not echoed back.
+            answer = ArgumentIsClean(params) ? "500 '" + params + "': command not understood."
+                                             : "500 Syntax error, command unrecognized.";
         } else {
             keepsRenameSource = keyword == "RNFR";
             if (keepsRenameSource) ForgetRenameSource(client);

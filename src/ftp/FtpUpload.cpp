@@ -174,6 +174,7 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
                 TransferDidNotStart(client, true);
                 return;
             }
+            client.TransferFileName = client.FileName;
             BeginUpload(client);
             answer = "150 Opening data connection for " + name + ".";
             return;
@@ -224,7 +225,8 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
     const bool connectFailed = client.DataConnectFailed;
     client.DataConnectFailed = false;
-    if (connectFailed) AbandonUpload(client);
+    // Never connected (failed, aborted or timed out): a file it made goes.
+    if (connectFailed || !client.DataSessionActive) AbandonUpload(client);
     ResetAfterDataClose(client);
     client.UploadCreatedFile = false;
     // The host hears of a connection that could not be made as a failure.
@@ -241,7 +243,7 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
     } else if (command == ftpcAPPE) {
         SendAnswer(client, "226 File received ok");
     } else if (command == ftpcSTOU) {
-        SendAnswer(client, "250 '" + client.FileName + "': file created.");
+        SendAnswer(client, "250 '" + client.TransferFileName + "': file created.");
     } else {
         SendAnswer(client, "226 File received complete");
     }

@@ -89,6 +89,13 @@ void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
     }
     if (guards_.BanMinutes > 0)
         bans_.push_back({address, clock_() + int64_t{guards_.BanMinutes} * 60 * 1000});
+    // Connections the address opened before the ban guess no further.
+    for (int i = 0; i < server_.ClientCount(); ++i) {
+        ftp::TFtpCtrlSocket& other = *server_.Client(i);
+        if (other.LoggedIn || other.PeerAddr() != address || !FirstClose(other)) continue;
+        server_.SendAnswer(other, "421 Access Denied.");
+        server_.PostCloseRequest(other);
+    }
     Log(&client, FormatText(policy_.Language.Text(lang::sAutoBan),
                             {policy_.Log.Markup().IP(address),
                              policy_.Log.Markup().Misc(std::to_string(guards_.BanAfterFailures))}));

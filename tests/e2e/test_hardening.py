@@ -305,6 +305,87 @@ class UserSwitchDuringDownloadTest(HardeningCase):
         self.assertNotIn("ALICE", done[0])
 
 
+class NeighbourFolderTest(HardeningCase):
+    """Folders beside the home that differ from it only in letter case or by
+    a suffix are other folders: nothing of the account reaches them."""
+
+    def setUp(self):
+        super().setUp()
+        self.others = {}
+        for folder in ("Home", "HOME", "home2"):
+            path = os.path.join(self.dir, folder)
+            os.makedirs(path)
+            with open(os.path.join(path, "other.txt"), "wb") as f:
+                f.write(b"OTHER USER DATA")
+            self.others[folder] = path
+        self.outside = os.path.join(self.dir, "outside")
+        os.makedirs(self.outside)
+        with open(os.path.join(self.outside, "victim.txt"), "wb") as f:
+            f.write(b"victim")
+        os.symlink(self.outside, os.path.join(self.home, "linkdir"))
+        os.symlink(os.path.join(self.outside, "victim.txt"), os.path.join(self.home, "link.txt"))
+
+    def test_neighbours_and_planted_links_stay_out_of_reach(self):
+        self.start()
+        c = self.client()
+        for folder, path in self.others.items():
+            native = "C:" + path
+            for command in ("RETR " + native + "/other.txt", "DELE " + native + "/other.txt",
+                            "SIZE " + native + "/other.txt", "MLST " + native + "/other.txt",
+                            "MFMT 20000101000000 " + native + "/other.txt",
+                            "SITE CHMOD 777 " + native + "/other.txt", "MKD " + native + "/made",
+                            "CWD " + native):
+                with self.subTest(command=command):
+                    if command.startswith("RETR"):
+                        data = c.open_pasv()
+                        reply = self.final_reply(c) if c.command(command).kind == 1 else None
+                        data.close()
+                        self.assertIsNone(reply, "the download started")
+                    else:
+                        self.assertIn(c.command(command).kind, (4, 5))
+            for listing in ("NLST ../" + folder, "NLST /../" + folder, "LIST " + "C:" + path):
+                with self.subTest(listing=listing):
+                    data = c.open_pasv()
+                    reply = c.command(listing)
+                    got = read_all(data) if reply.kind == 1 else b""
+                    data.close()
+                    if reply.kind == 1:
+                        self.final_reply(c)
+                    self.assertNotIn(b"other.txt", got)
+            with open(os.path.join(path, "other.txt"), "rb") as f:
+                self.assertEqual(f.read(), b"OTHER USER DATA")
+            self.assertFalse(os.path.exists(os.path.join(path, "made")))
+        # A colon after a folder is refused by the listing too.
+        self.assertIn(c.command("NLST ../x:y").kind, (4, 5))
+        # Changes never follow a link planted in the tree.
+        before = os.stat(self.outside)
+        for command in ("SITE CHMOD 777 linkdir", "SITE CHMOD 606 link.txt",
+                        "MFMT 19990101000000 link.txt", "SITE UTIME 19990101000000 link.txt"):
+            with self.subTest(command=command):
+                self.assertEqual(c.command(command).kind, 5)
+        after = os.stat(self.outside)
+        self.assertEqual((before.st_mode, before.st_mtime), (after.st_mode, after.st_mtime))
+        self.assertNotEqual(os.stat(os.path.join(self.outside, "victim.txt")).st_mtime,
+                            915148800)
+        self.assertEqual(c.command("NOOP").code, 200)
+
+
+class LongReplyTest(HardeningCase):
+    def test_multi_line_replies_always_end_with_their_last_line(self):
+        self.start()
+        c = self.client()
+        help_reply = c.command("HELP")
+        self.assertEqual(help_reply.code, 214)
+        self.assertTrue(help_reply.text.endswith("214 Help OK."), help_reply.text)
+        name = "n" * 200
+        self.put(name, b"x")
+        mlst = c.command("MLST " + name)
+        self.assertEqual(mlst.code, 250)
+        self.assertTrue(mlst.text.endswith("250 End"), mlst.text)
+        self.assertTrue(all(len(line) <= 255 for line in mlst.text.split("\n")))
+        self.assertEqual(c.command("NOOP").code, 200)
+
+
 class LinkTargetTest(HardeningCase):
 
     def test_failures_inside_a_link_name_the_file_as_the_client_did(self):

@@ -496,9 +496,9 @@ class BanTest(GuardCase):
         with open(self.path("config.ini")) as f:
             return f.read()
 
-    def fail_once(self, source):
+    def fail_once(self, source, reply=LOGIN_INCORRECT):
         c = self.raw(source)
-        self.assertEqual(c.login("bob", "wrong").text, LOGIN_INCORRECT)
+        self.assertEqual(c.login("bob", "wrong").text, reply)
         return c
 
     def test_repeated_failures_ban_the_address(self):
@@ -508,7 +508,9 @@ class BanTest(GuardCase):
         self.fail_once("127.0.0.5")
         self.fail_once("127.0.0.6")
         self.assertNotIn("banned", "\n".join(self.server.entries()))
-        self.fail_once("127.0.0.5")
+        # The failure that bans also ends this connection (and any other of
+        # the address not logged in) at once.
+        self.fail_once("127.0.0.5", ACCESS_DENIED)
         self.assertTrue(self.server.wait_entry(self.BANNED))
         self.assertIn("127.0.0.5", deny_list(self.config_text()))
         self.assertNotIn("127.0.0.6", deny_list(self.config_text()))

@@ -87,6 +87,7 @@ class ChangeDirectoryTest(TreeTestCase):
         self.assertTrue(self.server.wait_entry("BOB: Current Directory: " + self.ftp_home + "/music/"))
         ftp.cwd("rock")
         ftp.quit()
+        # pub has an entry of its own, whatever the home entry's case.
         upper = self.login("upper")
         upper.cwd("pub")
         upper.quit()

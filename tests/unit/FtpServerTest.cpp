@@ -69,7 +69,7 @@ TEST_F(FtpServerTest, KeywordsAreParsedAsTheyArrive) {
          "200 Ok. STRU parameter 'a\xff"
          "b' ignored."},
         {std::string("ST\xff\xf4RU x"), "STRU", "x", "200 Ok. STRU parameter 'x' ignored."},
-        {"\r", "", "\r", "500 '\r': command not understood."},
+        {"\r", "", "\r", "500 Syntax error, command unrecognized."}, // control bytes never echoed
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.line);

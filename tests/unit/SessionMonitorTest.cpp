@@ -85,10 +85,16 @@ TEST_F(SessionMonitorTest, RepeatedFailuresBanTheAddressUntilTheBanExpires) {
     StartWithClock("BanAfterFailures=2\nBanMinutes=1\n");
     access_control::TIpAccessList ipList(dir.File("config.ini"));
     ipList.Write({"10.9.9.9"}, {});
+    auto early = Connect(); // opened before the ban, to guess on after it
     auto c = Connect();
     EXPECT_EQ(Login(*c, "bob", "wrong"), "530 Login incorrect.");
     EXPECT_TRUE(ipList.DenyList() == std::vector<std::string>{"10.9.9.9"}) << "one failure";
-    EXPECT_EQ(Login(*c, "nobody", "wrong"), "530 Login incorrect.");
+    // The ban also ends the connections of that address not logged in,
+    // this one among them.
+    EXPECT_EQ(Login(*c, "nobody", "wrong"), "421 Access Denied.");
+    EXPECT_TRUE(c->WaitClosed());
+    EXPECT_EQ(early->ReadLine(), "421 Access Denied.");
+    EXPECT_TRUE(early->WaitClosed());
     EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.9.9.9", "127.0.0.1"}));
     EXPECT_TRUE(Has("Address 127.0.0.1 banned after 2 failed logins"));
     FtpTestClient refused(port);

@@ -86,12 +86,17 @@ TEST_F(VirtualTreeTest, ChangeDirectoryTable) {
     }
 }
 
-TEST_F(VirtualTreeTest, EntryCaseIsIgnoredAndLinksNeedTheirParentEntry) {
+TEST_F(VirtualTreeTest, EntriesGrantInTheirOwnLetterCaseOnlyAndLinksNeedTheirParentEntry) {
+    // Linux names are case-sensitive: an entry for "/FTP" grants nothing in
+    // "/ftp", and a home of "/ftp" reaches nothing in "/FTP".
     std::string upper = home;
     for (auto& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     auto shouting = Entries({upper + "|DUS", Native("mp3/") + "|DV|music"});
-    EXPECT_TRUE(CheckChangeDirectory(shouting, home, home + "pub\\").Allowed);
+    EXPECT_FALSE(CheckChangeDirectory(shouting, home, home + "pub\\").Allowed);
+    EXPECT_FALSE(CheckChangeDirectory(entries, home, upper + "pub\\").Allowed);
+    EXPECT_FALSE(IsCovered(entries, home.substr(0, home.size() - 1) + "2\\x")) << "a sibling";
+    EXPECT_TRUE(IsCovered(entries, home.substr(0, home.size() - 1))) << "the home itself";
     auto noHomeEntry = Entries({Native("mp3/") + "|DV|music"});
     EXPECT_FALSE(CheckChangeDirectory(noHomeEntry, home, home + "music\\").Allowed);
 }
