@@ -177,13 +177,12 @@ std::shared_ptr<const TIniDocument> TIniFile::Current() const {
     // nor one of a file changed in place within the last two seconds (a
     // same-size rewrite inside a coarse clock tick would keep the stamp). A
     // file replaced whole (a new inode, as every write here makes) is kept.
-    const bool replaced = kept_ && now.ino != stamp_.ino;
-    if (doc->exists && (replaced || ::time(nullptr) - st.st_ctim.tv_sec >= 2)) {
+    const bool replaced = stamp_.ino != 0 && now.ino != stamp_.ino;
+    stamp_ = now;
+    if (doc->exists && (replaced || ::time(nullptr) - st.st_ctim.tv_sec >= 2))
         kept_ = doc;
-        stamp_ = now;
-    } else {
+    else
         kept_.reset();
-    }
     return doc;
 }
 

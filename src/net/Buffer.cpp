@@ -6,7 +6,9 @@
 namespace net {
 
 TBuffer::TBuffer(int size) : size_(size > 0 ? size : kFallbackSize) {
-    data_ = std::make_unique<char[]>(static_cast<size_t>(size_));
+    // Written before it is read: no need to clear it first (a 1 MiB block
+    // per chunk otherwise costs a memset of its own).
+    data_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size_));
 }
 
 int TBuffer::Write(const char* data, int len) {

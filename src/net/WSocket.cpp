@@ -518,8 +518,11 @@ void TCustomWSocket::Connect() {
 
 void TCustomWSocket::AppendToQueue(const char* data, int len) {
     while (len > 0) {
+        // A block of BufSize, or less for a smaller write (a 4 KiB file
+        // needs no 1 MiB block).
         if (queue_.empty() || queue_.back()->Full())
-            queue_.push_back(std::make_unique<TBuffer>(BufSize));
+            queue_.push_back(
+                std::make_unique<TBuffer>(std::max(TBuffer::kDefaultSize, std::min(BufSize, len))));
         int n = queue_.back()->Write(data, len);
         data += n;
         len -= n;
