@@ -2,6 +2,8 @@
 #include "TempDir.h"
 #include "Unprivileged.h"
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -184,6 +186,29 @@ TEST(IniFile, NamesWithSurroundingBlanksAreFoundAsTheReaderSeesThem) {
     EXPECT_EQ(ini.ReadString(" Sec\t", "\x16Key ", "missing"), "v");
     ini.WriteString("Sec", "Key", "w");
     EXPECT_EQ(ini.ReadSection("Sec"), std::vector<std::string>{"Key"}) << "one key, not two";
+}
+
+TEST(IniFile, EveryReadSeesTheFileAsItIsNowWhoeverChangedIt) {
+    TempDir dir;
+    TIniFile reader(dir.File("a.ini"));
+    TIniFile writer(dir.File("a.ini"));
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "none");
+    writer.WriteString("S", "K", "one");
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "one");
+    // An old file (its parse kept), then changes of every kind.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10);
+    std::filesystem::last_write_time(dir.File("a.ini"), old);
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "one");
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "one");
+    writer.WriteString("S", "K", "two"); // replaced whole
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "two");
+    dir.Write("a.ini", "[S]\nK=three, longer\n"); // rewritten in place
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "three, longer");
+    dir.Write("a.ini", "[S]\nK=four!, longer\n"); // in place, the same size
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "four!, longer");
+    std::filesystem::remove(dir.File("a.ini"));
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "none");
+    EXPECT_TRUE(reader.Readable()) << "a missing file reads as empty";
 }
 
 TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {
