@@ -47,6 +47,7 @@ class TAccessEntry {
     const std::string& Path() const;     // native form, as stored otherwise
     const std::string& Flags() const;    // the flag string
     const std::string& LinkName() const; // the virtual link's name
+    bool HasLinkName() const { return fields_.size() > 2 && !fields_[2].empty(); }
     // The right's letter occurs anywhere in the flag string; raises
     // EAccessEntryError when the entry has no flag string.
     bool HasRight(char letter) const;

@@ -5,6 +5,7 @@
 #include "common/FileSystem.h"
 #include "common/TextUtil.h"
 #include "ftp/FtpListing.h"
+#include "ftp/FtpPaths.h"
 
 namespace access_control {
 
@@ -61,9 +62,10 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
     bool namesFolder = false;
     std::string base = directory;
     if (!pattern.empty() && pattern[0] == '\\') {
-        // A leading slash starts at the client's root.
-        base = home;
-        pattern.erase(0, 1);
+        // A leading slash starts at the client's root (or names the home's
+        // own path whole).
+        pattern = ftp::RootedPath(pattern, home);
+        base.clear();
     }
     if (pattern.empty() || pattern.back() == '\\') pattern += "*.*";
     std::string listingPath = NormalisePath(base + pattern);
@@ -87,7 +89,10 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
     };
 
     std::string listing;
-    if (!IsCovered(entries, listingPath)) return listing;
+    // The folder listed must itself lie in the tree: "*/.." would otherwise
+    // list the home's parent.
+    if (!IsCovered(entries, listingPath) || !IsCovered(entries, DirectoryPart(listingPath)))
+        return listing;
     const std::string mapped = MapVirtualPath(entries, home, listingPath);
     std::string listingDir = DirectoryPart(mapped);
     // Nothing at or below a no-access entry is shown, whatever the pattern.
@@ -101,7 +106,8 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
     // Link lines belong to a listing of the whole home directory.
     if (DirectoryPart(listingPath) == home && NamePart(listingPath) == "*.*") {
         for (const auto& entry : entries) {
-            if (!entry.HasRight(rights::VirtualLink) || !common::DirectoryExists(EntryPath(entry)))
+            if (!entry.HasRight(rights::VirtualLink) || !entry.HasLinkName() ||
+                !common::DirectoryExists(EntryPath(entry)))
                 continue;
             if (machine)
                 listing += "type=dir;perm=el; " + entry.LinkName() + "\r\n";

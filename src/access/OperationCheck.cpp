@@ -1,6 +1,27 @@
 #include "access/OperationCheck.h"
 
+#include "common/TextUtil.h"
+
 namespace access_control {
+
+namespace {
+
+// SECURITY: the roots the tree is made of (the home, every entry's folder,
+// a link's target) are never removed, renamed or changed, and neither is a
+// folder holding a no-access entry (renamed, it would open what it holds).
+bool MayBeActedOn(const TAccessEntries& entries, const std::string& home,
+                  const std::string& mappedPath) {
+    const std::string asFolder = mappedPath + "\\";
+    if (SameNativePath(asFolder, home)) return false;
+    for (const auto& entry : entries) {
+        if (SameNativePath(asFolder, EntryPath(entry))) return false;
+        if (entry.HasRight(rights::NoAccess) && common::StartsWithText(EntryPath(entry), asFolder))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
                                const std::string& path, char right, bool makeDirectory) {
@@ -24,11 +45,13 @@ TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string&
     if (IsNoAccess(entries, check.Place) || IsNoAccess(entries, check.MappedPath + "\\"))
         return check;
     check.PlaceSet = true;
+    if (!makeDirectory && !MayBeActedOn(entries, home, check.MappedPath)) return check;
     for (const auto& entry : entries) {
         if (!entry.HasRight(right)) continue;
-        // With S the right holds in the entry's folder and below; without
-        // it, in the entry's own folder only.
-        if (entry.HasRight(rights::SubDirs) ? LiesAtOrBelow(check.MappedPath, EntryPath(entry))
+        // With S the right holds inside the entry's folder and below;
+        // without it, in the entry's own folder only. Either way the right
+        // is for what lies in the folder, never the folder itself.
+        if (entry.HasRight(rights::SubDirs) ? StartsWithFolder(check.MappedPath, EntryPath(entry))
                                             : SameNativePath(check.Place, EntryPath(entry)))
             check.Allowed = true;
     }

@@ -21,17 +21,35 @@ bool ContainsText(const std::string& needle, const std::string& hay) {
     return UpperCase(hay).find(UpperCase(needle)) != std::string::npos;
 }
 
+namespace {
+
+// `a` and `b` agree on their first `count` characters, the drive letter's
+// case aside ("c:" is "C:"); every name after it compares exactly.
+bool SamePrefix(const std::string& a, const std::string& b, size_t count) {
+    if (a.size() < count || b.size() < count) return false;
+    if (count == 0) return true;
+    if (std::toupper(static_cast<unsigned char>(a[0])) !=
+        std::toupper(static_cast<unsigned char>(b[0])))
+        return false;
+    return a.compare(1, count - 1, b, 1, count - 1) == 0;
+}
+
+} // namespace
+
 bool SameNativePath(const std::string& a, const std::string& b) {
     // Linux names are case-sensitive: "Alice" is not "alice".
-    return a == b;
+    return a.size() == b.size() && SamePrefix(a, b, a.size());
+}
+
+bool StartsWithFolder(const std::string& path, const std::string& folder) {
+    return !folder.empty() && SamePrefix(path, folder, folder.size());
 }
 
 bool LiesAtOrBelow(const std::string& path, const std::string& folder) {
-    if (folder.empty()) return false;
-    if (path.compare(0, folder.size(), folder) == 0) return true;
+    if (StartsWithFolder(path, folder)) return true;
     // The folder itself, named without its trailing backslash.
-    return folder.back() == '\\' && path.size() + 1 == folder.size() &&
-           folder.compare(0, path.size(), path) == 0;
+    return !folder.empty() && folder.back() == '\\' && path.size() + 1 == folder.size() &&
+           SamePrefix(path, folder, path.size());
 }
 
 std::string EntryPath(const TAccessEntry& entry) {
@@ -79,17 +97,22 @@ namespace {} // namespace
 std::string MapVirtualPath(const TAccessEntries& entries, const std::string& home,
                            const std::string& path) {
     std::string mapped = path;
-    if (home.empty() || mapped.compare(0, home.size(), home) != 0) return mapped;
+    if (!StartsWithFolder(mapped, home)) return mapped;
     for (const auto& entry : entries) {
-        if (!entry.HasRight(rights::VirtualLink)) continue;
+        // A link without a name links nothing (and its entry's text never
+        // reaches a client in an error).
+        if (!entry.HasRight(rights::VirtualLink) || !entry.HasLinkName()) continue;
         std::string link = entry.LinkName();
         if (link.empty() || link.back() != '\\') link += '\\';
         // A link is a name in the home directory (its letter case ignored,
         // as names a client types are); what follows it lies in its target.
-        if (!common::StartsWithText(mapped.substr(home.size()), link)) continue;
+        const std::string rest = mapped.substr(home.size());
         std::string target = entry.Path();
         if (target.empty() || target.back() != '\\') target += '\\';
-        return target + mapped.substr(home.size() + link.size());
+        // The link itself, named without a trailing backslash: its target.
+        if (common::SameText(rest + "\\", link)) return target.substr(0, target.size() - 1);
+        if (!common::StartsWithText(rest, link)) continue;
+        return target + rest.substr(link.size());
     }
     return mapped;
 }
@@ -116,7 +139,7 @@ TChangeDirectoryResult CheckChangeDirectory(const TAccessEntries& entries, const
     std::string dir = directory;
     // The home directory is the client's root: a directory above it (".."
     // at home, however deep the home lies) stays at home.
-    if (dir.size() < home.size() && home.compare(0, dir.size(), dir) == 0) dir = home;
+    if (dir.size() < home.size() && SamePrefix(home, dir, dir.size())) dir = home;
     if (!LiesAtOrBelow(dir, home)) dir = home + (dir.size() > 3 ? dir.substr(3) : std::string());
     if (directory.size() < 4) dir = home;
     result.Directory = dir;

@@ -25,7 +25,10 @@ bool ContainsText(const std::string& needle, const std::string& hay);
 // The same path, letter case included.
 bool SameNativePath(const std::string& a, const std::string& b);
 // `path` starts with `folder` (which ends with a backslash), letter case
-// included, or is that folder without its trailing backslash.
+// included (but for the drive letter's): the folder itself with its
+// backslash, or something inside it.
+bool StartsWithFolder(const std::string& path, const std::string& folder);
+// As StartsWithFolder, or `path` is the folder without its trailing backslash.
 bool LiesAtOrBelow(const std::string& path, const std::string& folder);
 // The entry's path with a trailing backslash.
 std::string EntryPath(const TAccessEntry& entry);

@@ -119,9 +119,7 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
     if (n[0] == '\\') {
         // From the client's root: "/a.txt" names the same file wherever the
         // client stands.
-        const std::string& root = home.empty() ? dir : home;
-        r = root.substr(0, 2);
-        p = WithoutDrive(root) + n.substr(1);
+        return RootedPath(n, home.empty() ? dir : home);
     } else if (n.size() >= 2 && n[1] == ':') {
         r = n.substr(0, 2);
         r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
@@ -133,6 +131,15 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
     if (!p.empty() && p[0] == '\\') return r + p;
     if (r != dir.substr(0, 2)) throw FtpServerException("No current dir for '" + r + "'");
     return dir + p;
+}
+
+std::string RootedPath(const std::string& fromRoot, const std::string& home) {
+    if (home.size() < 3) return home + fromRoot.substr(1);
+    // The home named whole, as a reply showed it without VirtualDir: the
+    // same place, not a folder of that name below the home.
+    const std::string whole = home.substr(0, 2) + fromRoot;
+    const bool inHome = whole.compare(0, home.size(), home) == 0 || whole + "\\" == home;
+    return inHome ? whole : home + fromRoot.substr(1);
 }
 
 std::string QuotedPath(const std::string& path) {

@@ -46,6 +46,11 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
 // "Invalid directory name syntax" for a colon inside a component.
 std::string BuildFilePath(const std::string& dir, const std::string& name, const std::string& home);
 
+// A path from the client's root ("\\x", backslashes) as a native path: below
+// the home, or, when it names the home's own path whole (as PWD shows it
+// without VirtualDir), that path as it stands.
+std::string RootedPath(const std::string& fromRoot, const std::string& home);
+
 // A path in double quotes as 257 replies show it, with each quote inside
 // doubled, so a client can read any name back.
 std::string QuotedPath(const std::string& path);

@@ -370,6 +370,54 @@ class NeighbourFolderTest(HardeningCase):
         self.assertEqual(c.command("NOOP").code, 200)
 
 
+class TreeRootsTest(HardeningCase):
+    """The home, a link's target and a folder holding a no-access folder are
+    never removed, renamed or changed."""
+
+    def test_roots_stay_put(self):
+        os.makedirs(os.path.join(self.home, "docs", "private"))
+        self.put("docs/private/secret.txt", b"TOPSECRET")
+        os.makedirs(os.path.join(self.home, "empty"))
+        mp3 = os.path.join(self.dir, "mp3")
+        os.makedirs(mp3)
+        home = self.home + "/"
+        self.write_users({"bob": self.account(
+            VirtualDir=1, Dir0=home + "|" + FLAGS_ALL + "|",
+            Dir1=home + "docs/private/|" + FLAGS_NONE + "|",
+            Dir2=mp3 + "/|DU_EMRY_SV_|music")})
+        self.start_server()
+        c = self.client()
+        for command in ("RMD /", "RMD .", "RNFR /", "RNFR ~/", "SITE CHMOD 777 /", "RNFR music",
+                        "RNFR C:" + mp3, "RNFR docs", "RMD docs"):
+            with self.subTest(command=command):
+                self.assertEqual(c.command(command).kind, 5)
+                self.assertEqual(c.command("RNTO moved").text, BAD_SEQUENCE)
+        self.assertTrue(os.path.isdir(self.home))
+        self.assertTrue(os.path.isdir(mp3))
+        self.assertEqual(self.content("docs/private/secret.txt"), b"TOPSECRET")
+        self.assertEqual(c.command("RNFR empty").code, 350)
+        self.assertEqual(c.command("RNTO empty2").code, 250)
+
+
+class LocalPathAccountTest(HardeningCase):
+    def test_the_paths_pwd_shows_work_in_every_command(self):
+        os.makedirs(os.path.join(self.home, "pub"))
+        self.put("pub/b.txt", b"bee")
+        self.start(carol=self.account(Dir0=self.home + "/|" + FLAGS_ALL + "|"))
+        c = self.client("carol")
+        pwd = c.command("PWD").text.split('"')[1]
+        self.assertEqual(pwd, self.home + "/")
+        self.assertEqual(c.command("SIZE " + pwd + "a.txt").text, "213 %d" % len(A_TXT))
+        self.assertEqual(c.command("SIZE /pub/b.txt").text, "213 3")
+        self.retr_ok(c, pwd + "pub/b.txt", b"bee")
+        data = c.open_pasv()
+        self.assertEqual(c.command("NLST " + pwd + "pub").kind, 1)
+        names = read_all(data).decode().split()
+        data.close()
+        self.assertEqual(c.reply().code, 226)
+        self.assertEqual(names, [pwd + "pub/b.txt"])
+
+
 class LongReplyTest(HardeningCase):
     def test_multi_line_replies_always_end_with_their_last_line(self):
         self.start()

@@ -189,13 +189,47 @@ TEST_F(VirtualTreeTest, OperationChecksTable) {
     EXPECT_EQ(CheckOperation(entries, home, home + "music\\song.mp3", 'D').FileName, "song.mp3");
 }
 
+TEST_F(VirtualTreeTest, RootsOfTheTreeAndFoldersHoldingNoAccessEntriesStayPut) {
+    using namespace rights;
+    const std::string mp3 = Native("mp3/");
+    auto all = Entries({home + "|DUEMRYS", home + "docs\\private\\|A", mp3 + "|DUEMRYSV|music"});
+    struct Case {
+        std::string path;
+        char right;
+        bool allowed;
+    } cases[] = {
+        {home, RemoveDir, false},                          // the home ("RMD /")
+        {home.substr(0, home.size() - 1), Rename, false},  // the home, named without "\"
+        {home + "pub\\..", RemoveDir, false},              // the home again
+        {home + "music", Rename, false},                   // a link's target root
+        {mp3.substr(0, mp3.size() - 1), RemoveDir, false}, // the same, by its real path
+        {home + "docs", Rename, false},                    // holds a no-access folder
+        {home + "DOCS\\..\\docs", Rename, false},
+        {home + "pub", Rename, true},         // an ordinary folder
+        {home + "music\\rock", Rename, true}, // inside the link
+        {home + "docs\\other", RemoveDir, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.right);
+        EXPECT_EQ(CheckOperation(all, home, c.path, c.right).Allowed, c.allowed);
+    }
+    // A drive letter written in small letters names the same drive.
+    std::string small = home;
+    small[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(small[0])));
+    auto lower = Entries({small + "|DUS"});
+    EXPECT_TRUE(CheckOperation(lower, home, home + "readme.txt", Download).Allowed);
+}
+
 TEST_F(VirtualTreeTest, AccountWithoutEntriesCannotBeChecked) {
     dir.Write("users.ini", "[bob]\nPassword=x\n[amy]\nDir0=\nDir1=" + home + "|DUS\n");
     TAccountStore store(dir.File("users.ini"));
     EXPECT_THROW(ReadUsableEntries(store, "bob"), EAccessEntryError);
     EXPECT_THROW(ReadUsableEntries(store, "amy"), EAccessEntryError);
+    // A link without a name links nothing: no error (its entry's text would
+    // reach the client), and the rest of the tree works.
     auto linkWithoutName = Entries({home + "|DUS", Native("mp3/") + "|DV"});
-    EXPECT_THROW(MapVirtualPath(linkWithoutName, home, home + "music\\"), EAccessEntryError);
+    EXPECT_EQ(MapVirtualPath(linkWithoutName, home, home + "music\\"), home + "music\\");
+    EXPECT_TRUE(CheckChangeDirectory(linkWithoutName, home, home + "pub\\").Allowed);
 }
 
 } // namespace
