@@ -350,8 +350,9 @@ class MachineListingTest(ClientTestCase):
         mtime = os.stat(os.path.join(self.home, "a.txt")).st_mtime
         self.assertEqual(a["modify"], time.strftime("%Y%m%d%H%M%S", time.gmtime(mtime)))
         self.assertEqual(facts["ro"]["type"], "dir")
-        # Inside ro only downloads: nothing may be made there.
-        self.assertEqual(facts["ro"]["perm"], "eldf")
+        # Inside ro only downloads: nothing may be made there; and ro is an
+        # entry's own folder, which is never removed or renamed.
+        self.assertEqual(facts["ro"]["perm"], "el")
         self.assertEqual(facts["music"]["type"], "dir")
         inside = dict(self.ftp.mlsd("ro"))
         self.assertEqual(inside["in.txt"]["perm"], "r")
