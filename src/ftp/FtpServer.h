@@ -221,7 +221,7 @@ class TFtpServer {
     // SITE CHMOD and SITE UTIME.
     void SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
     void SiteUtime(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
-    // Sets a file's time after the change check; the reply for `shown`.
+    // Sets a file's time after the change check; answers `done` when it did.
     void ChangeFileTime(TFtpCtrlSocket& client, const std::string& name, time_t mtime,
                         const std::string& done, TFtpString& answer);
     // Opens the passive listener (within the port range) and gives the
