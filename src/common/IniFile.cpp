@@ -187,10 +187,8 @@ std::shared_ptr<const TIniDocument> TIniFile::Current() const {
 }
 
 bool TIniFile::Readable() const {
-    // A parse of the file as it is now counts as readable.
-    if (kept_ && Current() == kept_) return true;
-    std::ifstream in(path_, std::ios::binary);
-    if (in) return true;
+    // Read as it is now (or its kept parse is current): readable.
+    if (Current()->exists) return true;
     struct stat st {};
     // Missing (or below something that is no folder) reads as empty.
     return ::stat(path_.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);

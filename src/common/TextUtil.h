@@ -12,6 +12,11 @@ std::string UpperCase(std::string s);
 std::string LowerCase(std::string s);
 // ASCII comparison without regard to letter case.
 bool SameText(const std::string& a, const std::string& b);
+// A byte below 0x20 or 0x7F (DEL): a control byte in client input.
+inline bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
 bool StartsWithText(const std::string& s, const std::string& prefix);
 // printf-style formatting into a std::string.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -197,20 +197,7 @@ void TFtpServer::CommandEPSV(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = kTransferBusy;
         return;
     }
-    try {
-        uint32_t address = 0;
-        int port = 0;
-        OpenPassive(client, address, port);
-        answer = common::Format("229 Entering Extended Passive Mode (|||%d|)", port);
-    } catch (const EFtpNoPassivePort&) {
-        answer = "425 Can't open passive connection.";
-    } catch (const std::exception& e) {
-        answer = std::string("500 EPSV exception: '") + Reason(e) + "'.";
-        try {
-            client.DataSocket->Close();
-        } catch (...) {
-        }
-    }
+    answer = PassiveReply(client, true);
 }
 
 void TFtpServer::CommandEPRT(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,

@@ -130,20 +130,26 @@ void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         answer = "501 PASV not allowed after EPSV ALL.";
         return;
     }
+    answer = PassiveReply(client, false);
+}
+
+std::string TFtpServer::PassiveReply(TFtpCtrlSocket& client, bool extended) {
     try {
         uint32_t a = 0;
         int port = 0;
         OpenPassive(client, a, port);
-        answer = common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
-                                (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
+        if (extended) return common::Format("229 Entering Extended Passive Mode (|||%d|)", port);
+        return common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
+                              (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
     } catch (const EFtpNoPassivePort&) {
-        answer = "425 Can't open passive connection.";
+        return "425 Can't open passive connection.";
     } catch (const std::exception& e) {
-        answer = std::string("500 PASV exception: '") + Reason(e) + "'.";
         try {
             client.DataSocket->Close();
         } catch (...) {
         }
+        return std::string("500 ") + (extended ? "EPSV" : "PASV") + " exception: '" + Reason(e) +
+               "'.";
     }
 }
 
@@ -296,6 +302,18 @@ void TFtpServer::CheckDataTimeOuts(int64_t now) {
             EndWaitingTransfer(client);
         }
     }
+}
+
+void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
+    client.ReleaseDataStream();
+    client.RestartPos = 0;
+    client.ByteCount = 0;
+    // The host's check counted on a transfer; a failed end tells it that
+    // none will run.
+    net::TWSocket& data = *client.DataSocket;
+    const uint16_t error = net::WSAENOTCONN;
+    if (upload && OnStorSessionClosed) OnStorSessionClosed(*this, client, data, error);
+    if (!upload && OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
 }
 
 void TFtpServer::EndWaitingTransfer(TFtpCtrlSocket& client) {

@@ -62,18 +62,6 @@ bool TFtpServer::OpenDownloadFile(TFtpCtrlSocket& client, const std::string& sho
     return true;
 }
 
-void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
-    client.ReleaseDataStream();
-    client.RestartPos = 0;
-    client.ByteCount = 0;
-    // The host's check counted on a transfer; a failed end tells it that
-    // none will run.
-    net::TWSocket& data = *client.DataSocket;
-    const uint16_t error = net::WSAENOTCONN;
-    if (upload && OnStorSessionClosed) OnStorSessionClosed(*this, client, data, error);
-    if (!upload && OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
-}
-
 void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
     client.DataActivityTick = common::TickCount();

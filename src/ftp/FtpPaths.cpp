@@ -1,5 +1,8 @@
 #include "ftp/FtpPaths.h"
 
+#include "common/TextUtil.h"
+
+#include <algorithm>
 #include <cctype>
 
 namespace ftp {
@@ -159,9 +162,7 @@ std::string HomeRelative(const std::string& argument) {
 }
 
 bool HasControlBytes(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
+    return std::any_of(text.begin(), text.end(), common::IsControlByte);
 }
 
 } // namespace ftp

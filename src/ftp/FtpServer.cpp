@@ -3,6 +3,7 @@
 #include "common/TextUtil.h"
 #include "net/SocketErrors.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 #include <sys/socket.h>
@@ -436,8 +437,7 @@ std::string TFtpServer::Reason(const std::exception& e) {
     // A line break in a message would end the reply early and answer the
     // client's next command with the rest.
     std::string text = e.what();
-    for (auto& c : text)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    std::replace_if(text.begin(), text.end(), common::IsControlByte, ' ');
     return text;
 }
 

@@ -227,6 +227,9 @@ class TFtpServer {
     // Opens the passive listener (within the port range) and gives the
     // address and port to announce; raises when none can be had.
     void OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& port);
+    // PASV's 227 or EPSV's 229 (`extended`) for a fresh passive listener,
+    // or the reply saying why there is none.
+    std::string PassiveReply(TFtpCtrlSocket& client, bool extended);
     // PORT and EPRT: the address and port a client asked for, if allowed.
     bool SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr, int port);
 

@@ -18,9 +18,8 @@ std::string TLogMarkup::ShowControlBytes(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
-            out += common::Format("\\x%02X", byte);
+        if (common::IsControlByte(c))
+            out += common::Format("\\x%02X", static_cast<unsigned char>(c));
         else
             out += c;
     }

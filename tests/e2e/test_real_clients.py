@@ -255,7 +255,17 @@ class WgetTest(ClientTestCase):
                 self.assertEqual(tree_state(target), tree_state(self.home))
 
 
-class FtplibTest(ClientTestCase):
+class LoggedInTestCase(ClientTestCase):
+    """A test whose setUp logs in as self.ftp; it logs out at the end."""
+
+    def tearDown(self):
+        try:
+            self.ftp.quit()
+        finally:
+            super().tearDown()
+
+
+class FtplibTest(LoggedInTestCase):
     def setUp(self):
         super().setUp()
         write_files(self.home, {"a.txt": b"a", "b.txt": b"bb", "pub/one.txt": b"1",
@@ -263,12 +273,6 @@ class FtplibTest(ClientTestCase):
         os.mkdir(os.path.join(self.home, "pub", "inner"))
         self.start(VirtualDir=1)
         self.ftp = self.login("bob")
-
-    def tearDown(self):
-        try:
-            self.ftp.quit()
-        finally:
-            super().tearDown()
 
     def refused(self, command, code):
         with self.assertRaises(ftplib.Error) as refusal:
@@ -320,7 +324,7 @@ class FtplibTest(ClientTestCase):
         self.assertEqual(self.ftp.voidresp()[:3], "226")
 
 
-class MachineListingTest(ClientTestCase):
+class MachineListingTest(LoggedInTestCase):
     """MLSD and MLST through the same tree and rights as LIST: no-access
     folders hidden, links shown as folders, perm from the rights."""
 
@@ -335,12 +339,6 @@ class MachineListingTest(ClientTestCase):
         self.start(VirtualDir=1, Dir0=home + "|DU_EMRY____|", Dir1=home + "private/|__A________|",
                    Dir2=home + "ro/|D_______S__|", Dir3=link + "/|D________V_|music")
         self.ftp = self.login("bob")
-
-    def tearDown(self):
-        try:
-            self.ftp.quit()
-        finally:
-            super().tearDown()
 
     def test_facts_follow_the_tree_and_the_rights(self):
         facts = dict(self.ftp.mlsd())

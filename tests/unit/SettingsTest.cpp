@@ -127,6 +127,49 @@ TEST(Settings, ServerStartReadConvertsMaxUserStrictlyAndStopsThere) {
     }
 }
 
+TEST(Settings, GuardsAndPassiveKeysKeepTheirDefaultsForValuesTheyCannotUse) {
+    TempDir dir;
+    TSettings settings(dir.Path());
+    EXPECT_EQ(settings.ReadGuards(), TGuardSettings{});
+    EXPECT_EQ(settings.ReadGuards().LoginTimeOut, 120);
+    EXPECT_EQ(settings.ReadGuards().DataTimeOut, 60);
+    const std::string huge(100 * 1024, '9');
+    dir.Write("config.ini", "[Setup]\nLoginTimeOut=-5\nDataTimeOut=" + huge +
+                                "\nBanAfterFailures=x3\nBanMinutes=0\n");
+    EXPECT_EQ(settings.ReadGuards(), (TGuardSettings{120, 60, 0, 0}));
+    dir.Write("config.ini", "[Setup]\nLoginTimeOut=30\nDataTimeOut=0\nBanAfterFailures=5\n");
+    EXPECT_EQ(settings.ReadGuards(), (TGuardSettings{30, 0, 5, 60}));
+
+    struct Case {
+        std::string ports, address;
+        TPassiveSettings read;
+        int reports;
+    } cases[] = {
+        {"", "", {}, 0},
+        {"50000-50100", "203.0.113.7", {50000, 50100, "203.0.113.7"}, 0},
+        {" 6000-6000 ", "", {6000, 6000, ""}, 0},
+        {"50100-50000", "", {}, 1},  // reversed
+        {"80-90", "", {}, 1},        // privileged ports
+        {"50000-70000", "", {}, 1},  // past 65535
+        {"50000-50100x", "", {}, 1}, // trailing text
+        {"", "::1", {}, 1},          // not IPv4
+        {"",
+         "10.0.\x01"
+         "0.1",
+         {},
+         1},                 // a control byte inside the value
+        {huge, huge, {}, 2}, // 100 KB values
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ports.substr(0, 20) + " " + c.address.substr(0, 20));
+        dir.Write("config.ini",
+                  "[Setup]\nPassivePorts=" + c.ports + "\nPassiveAddress=" + c.address + "\n");
+        int reports = 0;
+        EXPECT_EQ(settings.ReadPassive([&](const std::string&) { ++reports; }), c.read);
+        EXPECT_EQ(reports, c.reports);
+    }
+}
+
 TEST(TagColor, ParsesOnlyHashAndSixHexDigits) {
     EXPECT_EQ(ParseTagColor("#FF8000"), (TColor{255, 128, 0}));
     EXPECT_EQ(ParseTagColor("#0a0B0c"), (TColor{10, 11, 12}));
