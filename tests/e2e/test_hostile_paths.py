@@ -39,9 +39,11 @@ FORBIDDEN_NAMES = ("victim", "secret", "inner", "emptydir", "private", "outside"
 TARGETS = {
     "RETR": ("victim.txt", "secret.txt", ("etc/hostname", "etc/passwd")),
     "SIZE": ("victim.txt", "secret.txt", ("etc/hostname", "etc/passwd")),
+    "MLST": ("victim.txt", "secret.txt", ("etc/hostname", "etc/passwd")),
     "MDTM": ("victim.txt", "secret.txt", ("etc/hostname", "etc/passwd")),
     "LIST": ("sub", "sub", ("etc", "etc")),
     "NLST": ("sub", "sub", ("etc", "etc")),
+    "MLSD": ("sub", "sub", ("etc", "etc")),
     "CWD": ("sub", "sub", ("etc", "etc")),
     "STOR": ("new.txt", "new.txt", None),
     "APPE": ("victim.txt", "secret.txt", None),
@@ -58,14 +60,14 @@ TARGETS = {
 # What a name in the writable area is made before a command, so that a
 # command that wrongly accepts the name acts on something: an existing file
 # or folder to read, change or remove, or nothing where it would create.
-PREPARE = {"RETR": "file", "SIZE": "file", "MDTM": "file", "APPE": "file", "DELE": "file",
+PREPARE = {"RETR": "file", "SIZE": "file", "MDTM": "file", "MLST": "file", "MLSD": "dir", "APPE": "file", "DELE": "file",
            "RNFR": "file", "RMD": "dir", "XRMD": "dir", "CWD": "dir", "LIST": "dir",
            "NLST": "dir", "STOR": "absent", "STOU": "absent", "MKD": "absent",
            "XMKD": "absent", "RNTO": "absent"}
 
-DATA_COMMANDS = {"RETR", "LIST", "NLST", "STOR", "APPE", "STOU"}
+DATA_COMMANDS = {"RETR", "LIST", "NLST", "MLSD", "STOR", "APPE", "STOU"}
 UPLOADS = {"STOR", "APPE", "STOU"}
-LISTINGS = {"LIST", "NLST"}
+LISTINGS = {"LIST", "NLST", "MLSD"}
 
 # (argument template, holds a control byte). {o}/{p}: the outside/private
 # leaf, {s1}/{s2}: system targets without their leading slash, {up}: enough
@@ -394,10 +396,10 @@ class HostilePaths:
     # ---- the tests ------------------------------------------------------------
 
     def test_downloads_and_probes_reveal_nothing(self):
-        self.hostile_session(["RETR", "SIZE", "MDTM"], self.check_transfer_or_probe)
+        self.hostile_session(["RETR", "SIZE", "MDTM", "MLST"], self.check_transfer_or_probe)
 
     def test_listings_show_nothing_outside_the_tree(self):
-        self.hostile_session(["LIST", "NLST"], self.check_listing)
+        self.hostile_session(["LIST", "NLST", "MLSD"], self.check_listing)
 
     def test_directory_changes_stay_in_the_tree(self):
         self.hostile_session(["CWD"], self.check_cwd)
