@@ -189,8 +189,9 @@ void TFtpServer::CommandEPSV(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "200 EPSV ALL ok.";
         return;
     }
-    if (!params.empty() && params != "1") {
-        answer = "522 Network protocol not supported, use (1)";
+    const int protocol = NetworkProtocol(client);
+    if (!params.empty() && params != std::to_string(protocol)) {
+        answer = common::Format("522 Network protocol not supported, use (%d)", protocol);
         return;
     }
     if (client.TransferPending) {
@@ -220,17 +221,25 @@ void TFtpServer::CommandEPRT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "501 Invalid EPRT command.";
         return;
     }
-    if (fields[0] != "1") {
-        answer = "522 Network protocol not supported, use (1)";
+    if (fields[0] != "1" && fields[0] != "2") {
+        answer = "522 Network protocol not supported, use (1,2)";
         return;
     }
-    in_addr parsed{};
-    if (inet_pton(AF_INET, fields[1].c_str(), &parsed) != 1 ||
-        !SetActiveTarget(client, fields[1], std::stoi(fields[2]))) {
+    // The address in its one numeric form, so the bounce rule compares like
+    // with like ("::1" and "0::1"; an IPv4 client's mapped IPv6 form).
+    net::TSockAddr target;
+    if (!net::TSockAddr::FromNumeric(fields[1], target) || target.IsV6() != (fields[0] == "2") ||
+        !SetActiveTarget(client, target.Text(), std::stoi(fields[2]))) {
         answer = "501 Invalid EPRT command.";
         return;
     }
     answer = "200 EPRT command successful.";
+}
+
+int TFtpServer::NetworkProtocol(TFtpCtrlSocket& client) {
+    net::TSockAddr local;
+    if (client.GetSockName(local) != 0) return 1;
+    return local.IsV6() && !local.IsV4Mapped() ? 2 : 1;
 }
 
 } // namespace ftp

@@ -75,14 +75,28 @@ bool TFtpServer::SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr
     return true;
 }
 
-void TFtpServer::OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& port) {
-    net::TWSocket& data = *client.DataSocket;
-    sockaddr_in local{};
-    if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
-    address = ntohl(local.sin_addr.s_addr);
+bool TFtpServer::PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address) {
     in_addr announced{};
-    if (!PassiveAddress.empty() && inet_pton(AF_INET, PassiveAddress.c_str(), &announced) == 1)
+    if (!PassiveAddress.empty() && inet_pton(AF_INET, PassiveAddress.c_str(), &announced) == 1) {
         address = ntohl(announced.s_addr);
+        return true;
+    }
+    net::TSockAddr local;
+    if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
+    const std::string text = local.Text();
+    if (inet_pton(AF_INET, text.c_str(), &announced) != 1) return false;
+    address = ntohl(announced.s_addr);
+    return true;
+}
+
+void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
+    net::TWSocket& data = *client.DataSocket;
+    // The data listener takes the control connection's family: an IPv6
+    // client connects to an IPv6 port, an IPv4 one (also through an IPv6
+    // listener) to an IPv4 port.
+    net::TSockAddr local;
+    if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
+    const bool v6 = local.IsV6() && !local.IsV4Mapped();
     // Any free port, or the first free one of the range from a random start
     // (so parallel sessions rarely race for the same one).
     const bool ranged = PassivePortMin > 0 && PassivePortMax >= PassivePortMin;
@@ -91,7 +105,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& por
     for (int i = 0; i < count; ++i) {
         data.OnSessionClosed = nullptr;
         data.Close();
-        data.SetAddr("0.0.0.0");
+        data.SetAddr(v6 ? "::" : "0.0.0.0");
         data.SetPort(ranged ? std::to_string(PassivePortMin + (first + i) % count) : "0");
         data.SetProto("tcp");
         data.OnSessionAvailable = [this, &client](net::TCustomWSocket&, uint16_t) {
@@ -107,9 +121,9 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& por
             if (!ranged) throw;
             continue; // taken: the next port of the range
         }
-        sockaddr_in bound{};
+        net::TSockAddr bound;
         data.GetSockName(bound);
-        port = ntohs(bound.sin_port);
+        port = bound.Port();
         client.PassiveMode = true;
         client.PassiveStart = false;
         client.PassiveConnected = false;
@@ -136,8 +150,11 @@ void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
 std::string TFtpServer::PassiveReply(TFtpCtrlSocket& client, bool extended) {
     try {
         uint32_t a = 0;
+        // PASV names an IPv4 address: a client on IPv6 needs EPSV.
+        if (!extended && !PassiveIPv4(client, a))
+            return "425 Can't open passive connection: use EPSV on IPv6.";
         int port = 0;
-        OpenPassive(client, a, port);
+        OpenPassive(client, port);
         if (extended) return common::Format("229 Entering Extended Passive Mode (|||%d|)", port);
         return common::Format("227 Entering Passive Mode (%u,%u,%u,%u,%d,%d).", a >> 24,
                               (a >> 16) & 255, (a >> 8) & 255, a & 255, port / 256, port % 256);
@@ -212,7 +229,7 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     // A failed accept (the connection was reset while queued, or no
     // descriptor is left) is reported here, not thrown into the loop.
     data.OnError = [](net::TCustomWSocket&) {};
-    sockaddr_in peer{};
+    net::TSockAddr peer;
     const int handle = data.Accept(peer);
     data.OnError = nullptr;
     if (handle < 0) {
@@ -221,15 +238,14 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     }
     // SECURITY: only the client itself may take the transfer (no stolen or
     // injected data); another address's connection is closed unheard.
-    if (peer.sin_family != AF_INET || net::AddressText(peer.sin_addr) != client.PeerAddr()) {
+    if (peer.Text() != client.PeerAddr()) {
         ::close(handle);
         return;
     }
     // The client's connection, reset before it could be taken: the
     // transfer has no data connection.
-    sockaddr_in still{};
-    socklen_t len = sizeof still;
-    if (getpeername(handle, reinterpret_cast<sockaddr*>(&still), &len) != 0) {
+    net::TSockAddr still;
+    if (getpeername(handle, still.Raw(), &still.length) != 0) {
         ::close(handle);
         PassiveConnectionFailed(client);
         return;
@@ -364,9 +380,9 @@ void TFtpServer::ConnectActive(TFtpCtrlSocket& client, bool bindFtpData) {
     data.LingerOnOff = net::wsLingerOff;
     data.LingerTimeout = 0;
     if (bindFtpData) {
-        sockaddr_in local{};
+        net::TSockAddr local;
         client.GetSockName(local);
-        data.SetLocalAddr(net::AddressText(local.sin_addr));
+        data.SetLocalAddr(local.Text());
         data.SetLocalPort("ftp-data");
     }
     data.ComponentOptions = net::wsoNoReceiveLoop | net::wsoTcpNoDelay;

@@ -150,9 +150,9 @@ void TFtpServer::ServerWSocketChangeState(net::TSocketState next) {
 }
 
 int TFtpServer::ListeningPort() {
-    sockaddr_in sin{};
-    if (listener_->GetSockName(sin) != 0) return 0;
-    return ntohs(sin.sin_port);
+    net::TSockAddr local;
+    if (listener_->GetSockName(local) != 0) return 0;
+    return local.Port();
 }
 
 void TFtpServer::DisconnectAll() {

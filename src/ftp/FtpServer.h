@@ -225,13 +225,18 @@ class TFtpServer {
     void ChangeFileTime(TFtpCtrlSocket& client, const std::string& name, time_t mtime,
                         const std::string& done, TFtpString& answer);
     // Opens the passive listener (within the port range) and gives the
-    // address and port to announce; raises when none can be had.
-    void OpenPassive(TFtpCtrlSocket& client, uint32_t& address, int& port);
+    // port to announce; raises when none can be had.
+    void OpenPassive(TFtpCtrlSocket& client, int& port);
+    // The IPv4 address a 227 reply names; false on a real IPv6 connection.
+    bool PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address);
     // PASV's 227 or EPSV's 229 (`extended`) for a fresh passive listener,
     // or the reply saying why there is none.
     std::string PassiveReply(TFtpCtrlSocket& client, bool extended);
     // PORT and EPRT: the address and port a client asked for, if allowed.
     bool SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr, int port);
+    // The RFC 2428 protocol number of the client's connection: 1 for IPv4
+    // (also through an IPv6 listener), 2 for IPv6.
+    static int NetworkProtocol(TFtpCtrlSocket& client);
 
     // ---- data connections ----
     void StartSendData(TFtpCtrlSocket& client);

@@ -21,12 +21,6 @@ namespace net {
 using common::Format;
 using common::Trim;
 
-std::string AddressText(const in_addr& addr) {
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &addr, text, sizeof text);
-    return text;
-}
-
 TCustomWSocket::TCustomWSocket(EventLoop& loop) : loop_(loop) {}
 
 TCustomWSocket::~TCustomWSocket() {
@@ -78,19 +72,15 @@ void TCustomWSocket::SetLocalPort(const std::string& value) {
 }
 
 std::string TCustomWSocket::PeerAddr() const {
-    sockaddr_in sin{};
-    socklen_t len = sizeof sin;
-    if (fd_ == INVALID_SOCKET || getpeername(fd_, reinterpret_cast<sockaddr*>(&sin), &len) != 0)
-        return "error";
-    return AddressText(sin.sin_addr);
+    TSockAddr peer;
+    if (fd_ == INVALID_SOCKET || getpeername(fd_, peer.Raw(), &peer.length) != 0) return "error";
+    return peer.Text();
 }
 
 std::string TCustomWSocket::PeerPort() const {
-    sockaddr_in sin{};
-    socklen_t len = sizeof sin;
-    if (fd_ == INVALID_SOCKET || getpeername(fd_, reinterpret_cast<sockaddr*>(&sin), &len) != 0)
-        return "error";
-    return std::to_string(ntohs(sin.sin_port));
+    TSockAddr peer;
+    if (fd_ == INVALID_SOCKET || getpeername(fd_, peer.Raw(), &peer.length) != 0) return "error";
+    return std::to_string(peer.Port());
 }
 
 // ---- errors ---------------------------------------------------------------
@@ -295,30 +285,37 @@ void TCustomWSocket::TriggerDataSent(uint16_t error) {
 
 // ---- resolving ---------------------------------------------------------------
 
-int TCustomWSocket::ResolveAddress(const std::string& host, const char* context, in_addr& out) {
-    if (host == "255.255.255.255") {
-        out.s_addr = INADDR_BROADCAST;
-        return 0;
-    }
-    if (inet_pton(AF_INET, host.c_str(), &out) == 1) return 0;
+int TCustomWSocket::ResolveAddress(const std::string& host, const char* context,
+                                   TSockAddr& out) {
+    if (TSockAddr::FromNumeric(host, out)) return 0;
+    // Digits and dots, or anything with a colon, is meant as a numeric
+    // address: a name lookup would only hide the mistake.
     bool dotted = !host.empty() && host.find_first_not_of("0123456789.") == std::string::npos;
-    if (dotted) {
+    if (dotted || host.find(':') != std::string::npos) {
         RaiseError(Format("%sWSocketResolveHost: '%s' Invalid IP address.", context, host.c_str()),
                    WSAEINVAL);
         return -1;
     }
+    // A name means its IPv4 address when it has one, else its IPv6 one.
     addrinfo hints{};
-    hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    int rc = getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    int rc = EAI_NONAME;
+    for (int family : {AF_INET, AF_INET6}) {
+        hints.ai_family = family;
+        rc = getaddrinfo(host.c_str(), nullptr, &hints, &found);
+        if (rc == 0 && found) break;
+        found = nullptr;
+    }
     if (rc != 0 || !found) {
         RaiseError(Format("%sWSocketResolveHost: Cannot convert host address '%s', Error #%d",
                           context, host.c_str(), rc),
                    WSAEINVAL);
         return -1;
     }
-    out = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
+    out = TSockAddr{};
+    std::memcpy(&out.storage, found->ai_addr, found->ai_addrlen);
+    out.length = found->ai_addrlen;
     freeaddrinfo(found);
     return 0;
 }
@@ -372,13 +369,13 @@ void TCustomWSocket::Listen() {
     if (!portAssigned_) return RaiseError("listen: port not assigned", WSAEINVAL);
     if (proto_.empty()) return RaiseError("listen: protocol not assigned", WSAEINVAL);
     if (!addrAssigned_) return RaiseError("listen: address not assigned", WSAEINVAL);
-    in_addr addr{};
+    TSockAddr addr;
     uint16_t port = 0;
     if (ResolveAddress(addr_, "listen: ", addr) != 0) return;
     if (ResolvePort(port_, "listen: ", port) != 0) return;
     ResolveProto("listen: ");
     queue_.clear();
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int fd = ::socket(addr.Family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return SocketError("socket", SocketErrorFromErrno(errno));
     fd_ = fd;
     ++generation_;
@@ -387,11 +384,13 @@ void TCustomWSocket::Listen() {
     // TIME_WAIT; on Linux it never lets two listeners share a port.
     int one = 1;
     setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_addr = addr;
-    sin.sin_port = htons(port);
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0) {
+    // An IPv6 listener takes IPv4 clients too, whatever the system default.
+    if (addr.IsV6()) {
+        int zero = 0;
+        setsockopt(fd_, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+    }
+    addr.SetPort(port);
+    if (::bind(fd_, addr.Raw(), addr.length) != 0) {
         int err = SocketErrorFromErrno(errno);
         CloseHandle(false, 0, false);
         ChangeState(wsClosed);
@@ -408,17 +407,17 @@ void TCustomWSocket::Listen() {
 }
 
 int TCustomWSocket::Accept() {
-    sockaddr_in peer{};
+    TSockAddr peer;
     return Accept(peer);
 }
 
-int TCustomWSocket::Accept(sockaddr_in& peer) {
+int TCustomWSocket::Accept(TSockAddr& peer) {
     if (state_ != wsListening) {
         RaiseError("not a listening socket", WSAEINVAL);
         return INVALID_SOCKET;
     }
-    socklen_t len = sizeof peer;
-    int h = ::accept4(fd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    peer.length = sizeof peer.storage;
+    int h = ::accept4(fd_, peer.Raw(), &peer.length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (h < 0) {
         SocketError("Accept", SocketErrorFromErrno(errno));
         return INVALID_SOCKET;
@@ -467,15 +466,19 @@ void TCustomWSocket::Connect() {
     if (!addrAssigned_ || addr_.empty())
         return RaiseError("Connect: No IP Address Specified", WSAEINVAL);
     if (proto_.empty()) return RaiseError("Connect: No Protocol Specified", WSAEINVAL);
-    in_addr addr{}, local{};
+    TSockAddr addr, local;
     uint16_t port = 0, lport = 0;
     if (ResolveAddress(addr_, "connect: ", addr) != 0) return;
     if (ResolvePort(port_, "connect: ", port) != 0) return;
     if (ResolvePort(localPort_, "connect: ", lport) != 0) return;
-    if (ResolveAddress(localAddr_, "connect: ", local) != 0) return;
+    // "0.0.0.0" is any local address, of whichever family the target has.
+    if (localAddr_ == "0.0.0.0")
+        local = TSockAddr::Any(addr.Family());
+    else if (ResolveAddress(localAddr_, "connect: ", local) != 0)
+        return;
     ResolveProto("connect: ");
     queue_.clear();
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int fd = ::socket(addr.Family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return SocketError("Connect (socket)", SocketErrorFromErrno(errno));
     fd_ = fd;
     ++generation_;
@@ -491,25 +494,19 @@ void TCustomWSocket::Connect() {
     if (setsockopt(fd_, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one) != 0)
         return SocketError("setsockopt(SO_KEEPALIVE)", SocketErrorFromErrno(errno));
     if (lport != 0 || localAddr_ != "0.0.0.0") {
-        sockaddr_in lsin{};
-        lsin.sin_family = AF_INET;
-        lsin.sin_addr = local;
-        lsin.sin_port = htons(lport);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&lsin), sizeof lsin) != 0) {
+        local.SetPort(lport);
+        if (::bind(fd_, local.Raw(), local.length) != 0) {
             int err = SocketErrorFromErrno(errno);
             lastError_ = err;
             RaiseException(Format("winsock.bind failed, error #%d", err));
             return;
         }
     }
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_addr = addr;
-    sin.sin_port = htons(port);
+    addr.SetPort(port);
     Watch();
     ChangeState(wsConnecting);
     UpdateInterest();
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&sin), sizeof sin) != 0 &&
+    if (::connect(fd_, addr.Raw(), addr.length) != 0 &&
         errno != EINPROGRESS && errno != EWOULDBLOCK)
         return SocketError("Connect", SocketErrorFromErrno(errno));
 }
@@ -753,20 +750,19 @@ void TCustomWSocket::Flush() {
     }
 }
 
-int TCustomWSocket::GetSockName(sockaddr_in& addr) {
-    socklen_t len = sizeof addr;
-    if (fd_ == INVALID_SOCKET ||
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+int TCustomWSocket::GetSockName(TSockAddr& addr) {
+    addr.length = sizeof addr.storage;
+    if (fd_ == INVALID_SOCKET || ::getsockname(fd_, addr.Raw(), &addr.length) != 0) {
         lastError_ = fd_ == INVALID_SOCKET ? WSAENOTSOCK : SocketErrorFromErrno(errno);
         return -1;
     }
     return 0;
 }
 
-int TCustomWSocket::GetPeerName(sockaddr_in& addr) {
-    socklen_t len = sizeof addr;
+int TCustomWSocket::GetPeerName(TSockAddr& addr) {
+    addr.length = sizeof addr.storage;
     if (state_ != wsConnected || fd_ == INVALID_SOCKET ||
-        ::getpeername(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::getpeername(fd_, addr.Raw(), &addr.length) != 0) {
         lastError_ = WSAENOTCONN;
         return -1;
     }

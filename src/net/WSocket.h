@@ -6,6 +6,7 @@
 
 #include "net/Buffer.h"
 #include "net/EventLoop.h"
+#include "net/SockAddr.h"
 
 #include <cstdint>
 #include <deque>
@@ -106,7 +107,7 @@ class TCustomWSocket {
     int Accept();
     // As Accept, and tells the peer's address as the connection came in
     // (still known when the peer has reset it since).
-    int Accept(sockaddr_in& peer);
+    int Accept(TSockAddr& peer);
     void Dup(int handle) { SetHSocket(handle); }
     void Connect();
     int Send(const void* data, int len);
@@ -120,8 +121,8 @@ class TCustomWSocket {
     // Hands a socket to the loop to be destroyed later, after the running handler.
     static void Release(std::unique_ptr<TCustomWSocket> socket);
     void Flush();
-    int GetSockName(sockaddr_in& addr);
-    int GetPeerName(sockaddr_in& addr);
+    int GetSockName(TSockAddr& addr);
+    int GetPeerName(TSockAddr& addr);
     void Pause();
     void Resume();
     bool Paused() const { return paused_; }
@@ -169,7 +170,7 @@ class TCustomWSocket {
     void CheckClosed(const char* name);
     void AppendToQueue(const char* data, int len);
     void HandleBackgroundException(const std::exception& e);
-    int ResolveAddress(const std::string& host, const char* context, in_addr& out);
+    int ResolveAddress(const std::string& host, const char* context, TSockAddr& out);
     int ResolvePort(const std::string& port, const char* context, uint16_t& out);
     void ResolveProto(const char* context);
 
@@ -198,8 +199,5 @@ class TWSocket : public TCustomWSocket {
     using TCustomWSocket::TCustomWSocket;
     std::string Name;
 };
-
-// Dotted text of an IPv4 address.
-std::string AddressText(const in_addr& addr);
 
 } // namespace net

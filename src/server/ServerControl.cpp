@@ -35,6 +35,7 @@ void THost::StartServer() {
     server_->PassivePortMin = passive.PortMin;
     server_->PassivePortMax = passive.PortMax;
     server_->PassiveAddress = passive.Address;
+    server_->Addr = settings_.ReadBindAddress([this](const std::string& m) { Report(m); });
 
     interfaceAddresses_ = LocalIPv4Addresses();
 

@@ -1,6 +1,7 @@
 #include "server/Settings.h"
 
 #include "common/TextUtil.h"
+#include "net/SockAddr.h"
 #include "server/Convert.h"
 #include "server/Version.h"
 
@@ -140,6 +141,17 @@ TPassiveSettings TSettings::ReadPassive(const TReportFunction& report) const {
                "\" is not an IPv4 address: the server's own "
                "address is announced.");
     return passive;
+}
+
+std::string TSettings::ReadBindAddress(const TReportFunction& report) const {
+    const std::string address = common::Trim(ini_.ReadString(kSetup, kBindAddress, ""));
+    net::TSockAddr parsed;
+    if (address.empty()) return "0.0.0.0";
+    if (net::TSockAddr::FromNumeric(address, parsed)) return address;
+    if (report)
+        report("BindAddress \"" + address +
+               "\" is not an IPv4 or IPv6 address: the server listens on 0.0.0.0.");
+    return "0.0.0.0";
 }
 
 TWindowPlacement TSettings::ReadWindowPlacement(const TWindowPlacement& current) const {

@@ -36,6 +36,7 @@ inline constexpr const char* kBanAfterFailures = "BanAfterFailures";
 inline constexpr const char* kBanMinutes = "BanMinutes";
 inline constexpr const char* kPassivePorts = "PassivePorts";
 inline constexpr const char* kPassiveAddress = "PassiveAddress";
+inline constexpr const char* kBindAddress = "BindAddress";
 
 inline constexpr const char* kWindow = "Window";
 inline constexpr const char* kTop = "Top";
@@ -170,6 +171,10 @@ class TSettings {
     TGuardSettings ReadGuards() const;
     // A range or address that cannot be read is reported and left out.
     TPassiveSettings ReadPassive(const TReportFunction& report) const;
+    // The local address the server listens on: a numeric IPv4 or IPv6
+    // address, "::" for every address of both families; "0.0.0.0" (every
+    // IPv4 address) when the key is missing or cannot be read.
+    std::string ReadBindAddress(const TReportFunction& report) const;
 
     TWindowPlacement ReadWindowPlacement(const TWindowPlacement& current) const;
     void WriteWindowPlacement(const TWindowPlacement& placement) const;

@@ -33,9 +33,9 @@ struct Listener {
         socket.Listen();
     }
     int Port() {
-        sockaddr_in sin{};
-        socket.GetSockName(sin);
-        return ntohs(sin.sin_port);
+        TSockAddr local;
+        socket.GetSockName(local);
+        return local.Port();
     }
 };
 
