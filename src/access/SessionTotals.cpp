@@ -2,6 +2,8 @@
 
 #include "access/AccountKeys.h"
 
+#include <limits>
+
 namespace access_control {
 
 namespace {
@@ -18,23 +20,54 @@ int64_t StoreTotal(const TAccountStore& accounts, const std::string& userName, T
     return total;
 }
 
+// Adds what the session (in row) moved since its last write to the kinds
+// marked (1: download, 2: upload).
+void StoreSessionBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TConnectedUser& row,
+                       uint8_t kinds, int64_t now) {
+    client.TotalsPending = 0;
+    client.TotalsHoldUntil = now + kTotalsWriteInterval;
+    for (const TTotalKind kind : {tkDownload, tkUpload}) {
+        const bool download = kind == tkDownload;
+        if (!(kinds & (download ? 1 : 2))) continue;
+        const int64_t moved = download ? client.SessionDownloadBytes : client.SessionUploadBytes;
+        int64_t& stored = download ? row.StoredDownload : row.StoredUpload;
+        // Under the account the session logged in as, never a name a later
+        // USER gave; written even for transfers of no bytes (the key then exists).
+        (download ? client.TotalDownload : client.TotalUpload) =
+            StoreTotal(ctx.Accounts, row.CountedName, kind, moved - stored);
+        stored = moved;
+    }
+}
+
 } // namespace
 
 void AddTransferredBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TTotalKind kind,
-                         int64_t bytes) {
+                         int64_t bytes, int64_t now) {
     if (bytes < 0) bytes = 0;
-    auto index = ctx.Users.IndexOf(TSessionHandle{&client, client.ID});
     const bool download = kind == tkDownload;
-    (download ? client.SessionDownloadBytes : client.SessionUploadBytes) += bytes;
-    // The account the session logged in as, never a name a later USER gave.
-    const std::string& account = index ? ctx.Users.At(*index).CountedName : client.UserName;
-    // Written at once, even for a transfer of no bytes (the key then exists).
-    const int64_t total = StoreTotal(ctx.Accounts, account, kind, bytes);
-    (download ? client.TotalDownload : client.TotalUpload) = total;
-    if (index) {
-        TConnectedUser& row = ctx.Users.At(*index);
-        (download ? row.StoredDownload : row.StoredUpload) += bytes;
+    int64_t& moved = download ? client.SessionDownloadBytes : client.SessionUploadBytes;
+    int64_t& copy = download ? client.TotalDownload : client.TotalUpload;
+    moved += bytes;
+    const auto index = ctx.Users.IndexOf(TSessionHandle{&client, client.ID});
+    if (!index) {
+        // No row keeps what was stored: these bytes alone, at once.
+        copy = StoreTotal(ctx.Accounts, client.UserName, kind, bytes);
+        return;
     }
+    client.TotalsPending |= download ? 1 : 2;
+    if (now < client.TotalsHoldUntil) {
+        // Waits for the next write; the session's copy counts the bytes now.
+        constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+        copy = copy > kMax - bytes ? kMax : copy + bytes;
+        return;
+    }
+    StoreSessionBytes(ctx, client, ctx.Users.At(*index), client.TotalsPending, now);
+}
+
+void FlushPendingTotals(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, int64_t now) {
+    if (!client.TotalsPending) return;
+    if (const auto index = ctx.Users.IndexOf(TSessionHandle{&client, client.ID}))
+        StoreSessionBytes(ctx, client, ctx.Users.At(*index), client.TotalsPending, now);
 }
 
 void StoreSessionTotals(const TAccountStore& accounts, ftp::TFtpCtrlSocket& client,

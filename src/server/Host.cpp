@@ -82,7 +82,7 @@ void THost::InstallHandlers() {
                                               [] { return common::TickCount(); });
     access_->Accounting().CountBytes = [this](TFtpCtrlSocket& client,
                                               access_control::TTotalKind kind, int64_t bytes) {
-        access_control::AddTransferredBytes(policy_, client, kind, bytes);
+        access_control::AddTransferredBytes(policy_, client, kind, bytes, clock_());
     };
     access_->Accounting().OnReport = [this](const std::string& message) { Report(message); };
     access_->Install(s);

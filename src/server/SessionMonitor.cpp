@@ -1,6 +1,8 @@
 #include "server/SessionMonitor.h"
 
 #include "access/AccountKeys.h"
+#include "access/SessionTotals.h"
+#include "common/IniFile.h"
 #include "server/LanguageKeys.h"
 
 #include <map>
@@ -24,6 +26,20 @@ void TSessionMonitor::Tick() {
     server_.CheckDataTimeOuts(now);
     LiftExpiredBans(now);
     failures_.Prune(now);
+    StorePendingTotals(now);
+}
+
+void TSessionMonitor::StorePendingTotals(int64_t now) {
+    for (int i = 0; i < server_.ClientCount(); ++i) {
+        ftp::TFtpCtrlSocket& client = *server_.Client(i);
+        if (!client.TotalsPending) continue;
+        try {
+            access_control::FlushPendingTotals(policy_, client, now);
+        } catch (const common::EIniFileException& e) {
+            // Still counted in the session: its end stores them.
+            if (policy_.Report) policy_.Report(e.what());
+        }
+    }
 }
 
 void TSessionMonitor::Log(const ftp::TFtpCtrlSocket* client, const std::string& message) {

@@ -1,7 +1,8 @@
 // The host's one-second tick, without any window: disconnects sessions idle
 // past their account's time-out and connections that did not log in in
 // time, ends data connections that never came or went silent, and bans
-// addresses that keep failing to log in (lifting the ban when it expires).
+// addresses that keep failing to log in (lifting the ban when it expires),
+// and writes the transfer totals that wait for it.
 // Borrows the engine and the policy context; owns only its bookkeeping.
 #pragma once
 
@@ -42,6 +43,8 @@ class TSessionMonitor {
     void CloseIdleSessions(int64_t now);
     void CloseLateLogins(int64_t now);
     void LiftExpiredBans(int64_t now);
+    // Writes the totals of transfers that waited for the tick.
+    void StorePendingTotals(int64_t now);
     // A session already asked to close is not asked (or logged) again.
     bool FirstClose(const ftp::TFtpCtrlSocket& client);
     void ForgetGoneSessions();

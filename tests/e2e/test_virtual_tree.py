@@ -227,7 +227,8 @@ class AccountingTest(TreeTestCase):
         self.assertEqual(one.getline(), "226 ABOR command successful.")
         conn.close()
         self.assertTrue(self.server.wait_entry("Download Fail of"))
-        self.assertGreaterEqual(self.totals()[0], 900 + received)
+        # Within a second of the last write: stored by the next tick.
+        self.assertTrue(self.server.wait_for(lambda e: self.totals()[0] >= 900 + received))
         download_total = self.totals()[0]
         one.quit()
         two.quit()

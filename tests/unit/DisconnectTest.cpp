@@ -113,7 +113,7 @@ TEST_F(DisconnectTest, StoredTotalsOnlyGrowByTheBytesSessionsMoved) {
     auto b = LoggedIn("bob");
     auto ctx = Context();
     // Session B moves 1000 bytes; they are stored at once.
-    access_control::AddTransferredBytes(ctx, Session(1), access_control::tkDownload, 1000);
+    access_control::AddTransferredBytes(ctx, Session(1), access_control::tkDownload, 1000, 0);
     EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkDownload), 3'000'001'000);
     EXPECT_EQ(Session(1).TotalDownload, 3'000'001'000);
     // Session A still holds the older copy it read at login...
@@ -127,6 +127,39 @@ TEST_F(DisconnectTest, StoredTotalsOnlyGrowByTheBytesSessionsMoved) {
     Quit(*b);
     EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkDownload), 3'000'001'000);
     EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkUpload), 500);
+}
+
+TEST_F(DisconnectTest, TransfersWithinASecondOfAWriteAreStoredTogetherLater) {
+    using access_control::tkDownload;
+    using access_control::tkUpload;
+    AddAccount("bob");
+    Start();
+    auto a = LoggedIn("bob");
+    auto ctx = Context();
+    auto& s = Session(0);
+    auto stored = [&](access_control::TTotalKind kind) { return accounts.ReadTotal("bob", kind); };
+    // The first transfer is written at once.
+    access_control::AddTransferredBytes(ctx, s, tkDownload, 100, 10'000);
+    EXPECT_EQ(stored(tkDownload), 100);
+    // Within the second: counted in the session, not yet in the file.
+    access_control::AddTransferredBytes(ctx, s, tkDownload, 20, 10'400);
+    access_control::AddTransferredBytes(ctx, s, tkUpload, 0, 10'500);
+    EXPECT_EQ(stored(tkDownload), 100);
+    EXPECT_EQ(s.TotalDownload, 120);
+    EXPECT_TRUE(accounts.ReadString("bob", "TotalUpload").empty());
+    // The tick writes both; a zero-byte upload still leaves its key.
+    access_control::FlushPendingTotals(ctx, s, 10'900);
+    EXPECT_EQ(stored(tkDownload), 120);
+    EXPECT_EQ(accounts.ReadString("bob", "TotalUpload"), "0");
+    // Once the second has passed, a transfer is written at once again.
+    access_control::AddTransferredBytes(ctx, s, tkUpload, 7, 12'000);
+    EXPECT_EQ(stored(tkUpload), 7);
+    // What waits when the session ends is stored by its end, once.
+    access_control::AddTransferredBytes(ctx, s, tkDownload, 5, 12'100);
+    EXPECT_EQ(stored(tkDownload), 120);
+    Quit(*a);
+    EXPECT_EQ(stored(tkDownload), 125);
+    EXPECT_EQ(stored(tkUpload), 7);
 }
 
 TEST_F(DisconnectTest, StopWithLoggedInClientsLogsEachDisconnectionBeforeTheStop) {
