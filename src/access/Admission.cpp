@@ -17,8 +17,8 @@ void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client) {
         return;
     }
     AddSessionEntry(ctx, client,
-                    server::FormatText(ctx.Language.Text(server::lang::sConnectTo),
-                                       {ctx.Log.Markup().IP(address)}));
+                    core::FormatText(ctx.Language.Text(core::lang::sConnectTo),
+                                     {ctx.Log.Markup().IP(address)}));
 }
 
 } // namespace access_control

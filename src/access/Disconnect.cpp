@@ -36,8 +36,8 @@ void FtpServerClientDisconnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client)
     const auto& markup = ctx.Log.Markup();
     AddSessionEntry(
         ctx, client,
-        server::FormatText(ctx.Language.Text(server::lang::sDisconnect),
-                           {markup.User(userName), markup.IP(address)}) +
+        core::FormatText(ctx.Language.Text(core::lang::sDisconnect),
+                         {markup.User(userName), markup.IP(address)}) +
             " (" +
             markup.Duration(FormatConnectedTime(common::TickCount() - client.ConnectedSince) +
                             " Min") +

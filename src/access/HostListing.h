@@ -5,10 +5,15 @@
 
 #include "access/VirtualTree.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
 namespace access_control {
+
+// UserData of a session whose DataStream is a listing the host built; the
+// end of its data connection lets it go.
+constexpr int32_t kHostListing = 99;
 
 // `directory` is the session's current directory, `argument` the path of
 // the command (options taken off) with slashes turned into backslashes.

@@ -15,12 +15,12 @@ namespace access_control {
 
 namespace {
 
-using server::lang::sAuthFail;
-using server::lang::sAuthFailP;
-using server::lang::sChangeUser;
-using server::lang::sConnected;
-using server::lang::sRepNow;
-using server::lang::sTooManyUser;
+using core::lang::sAuthFail;
+using core::lang::sAuthFailP;
+using core::lang::sChangeUser;
+using core::lang::sConnected;
+using core::lang::sRepNow;
+using core::lang::sTooManyUser;
 
 // Sent straight on the control connection, then the connection is closed;
 // the engine's own reply after it is lost with the connection.
@@ -123,9 +123,9 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
         client.HomeDir = home.back() == '\\' ? home : home + "\\";
         AddSessionEntry(
             ctx, client,
-            server::FormatText(ctx.Language.Text(sRepNow),
-                               {ctx.Log.Markup().User(userName),
-                                ctx.Log.Markup().File(common::LocalFormOf(client.HomeDir))}));
+            core::FormatText(ctx.Language.Text(sRepNow),
+                             {ctx.Log.Markup().User(userName),
+                              ctx.Log.Markup().File(common::LocalFormOf(client.HomeDir))}));
         if (ctx.ClientCountChanged) ctx.ClientCountChanged();
         authenticated = true;
         client.SetDirectory(client.HomeDir);

@@ -8,9 +8,9 @@
 #include "access/ConnectedUsers.h"
 #include "access/IpAccessList.h"
 #include "access/LoginTally.h"
-#include "server/ActivityLog.h"
-#include "server/Language.h"
-#include "server/Report.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
+#include "core/Report.h"
 
 #include <functional>
 
@@ -19,15 +19,15 @@ namespace access_control {
 struct TPolicyContext {
     TAccountStore Accounts;
     TIpAccessList IpList;
-    const server::TLanguage& Language;
-    server::TActivityLog& Log;
+    const core::TLanguage& Language;
+    core::TActivityLog& Log;
     TLoginTally& AccountTally;
     TLoginTally& AddressTally;
     TConnectedUsers& Users;
     // The number of connected clients changed.
     std::function<void()> ClientCountChanged;
     // Messages for the operator (a total that cannot be written).
-    server::TReportFunction Report;
+    core::TReportFunction Report;
 };
 
 } // namespace access_control

@@ -10,11 +10,11 @@ void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
 }
 
 void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
-                    const server::TLangKey& key, const std::string& userName) {
+                    const core::TLangKey& key, const std::string& userName) {
     const auto& markup = ctx.Log.Markup();
     AddSessionEntry(ctx, client,
-                    server::FormatText(ctx.Language.Text(key),
-                                       {markup.User(userName), markup.IP(client.PeerAddr())}));
+                    core::FormatText(ctx.Language.Text(key),
+                                     {markup.User(userName), markup.IP(client.PeerAddr())}));
 }
 
 std::string FormatConnectedTime(int64_t elapsedMs) {

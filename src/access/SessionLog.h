@@ -17,7 +17,7 @@ void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
 // The language text of `key` formatted with the user argument (name in
 // capitals) and the IP argument of the session, then logged.
 void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
-                    const server::TLangKey& key, const std::string& userName);
+                    const core::TLangKey& key, const std::string& userName);
 
 // Whole seconds of `elapsedMs` as "HH:MM:SS", whole days dropped.
 std::string FormatConnectedTime(int64_t elapsedMs);

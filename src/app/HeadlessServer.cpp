@@ -1,12 +1,12 @@
 #include "app/HeadlessServer.h"
 
 #include "app/SignalWatch.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
+#include "core/LogConsoleSink.h"
+#include "core/Settings.h"
 #include "net/EventLoop.h"
-#include "server/ActivityLog.h"
 #include "server/Host.h"
-#include "server/Language.h"
-#include "server/LogConsoleSink.h"
-#include "server/Settings.h"
 
 #include <iostream>
 
@@ -14,15 +14,15 @@ namespace app {
 
 int RunHeadless(const std::string& configDir) {
     net::EventLoop& loop = net::EventLoop::Instance();
-    const server::TReportFunction report = [](const std::string& message) {
+    const core::TReportFunction report = [](const std::string& message) {
         std::cerr << message << std::endl;
     };
 
-    server::TLanguage language(configDir);
-    server::TActivityLog log(configDir);
+    core::TLanguage language(configDir);
+    core::TActivityLog log(configDir);
     log.OnReport = report;
-    server::TLogConsoleSink sink(log.View(), std::cout);
-    log.SetTagColors(server::TSettings(configDir).ReadTagColors(report));
+    core::TLogConsoleSink sink(log.View(), std::cout);
+    log.SetTagColors(core::TSettings(configDir).ReadTagColors(report));
     log.WriteStartupLines(language);
 
     server::THost host(configDir, log, language, loop);

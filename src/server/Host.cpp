@@ -8,6 +8,8 @@
 
 namespace server {
 
+using namespace core;
+
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
     : settings_(configDir), log_(log),
@@ -78,14 +80,16 @@ void THost::InstallHandlers() {
                                TFtpString& params, TFtpString& answer) {
         log_.CommandEcho(client.ID, keyword, params, answer);
     };
-    access_ = std::make_unique<TTreeHandlers>(log_, language_, policy_.Accounts,
-                                              [] { return common::TickCount(); });
-    access_->Accounting().CountBytes = [this](TFtpCtrlSocket& client,
-                                              access_control::TTotalKind kind, int64_t bytes) {
+    access_ = std::make_unique<access_control::TTreeHandlers>(log_, language_, policy_.Accounts);
+    access_->Install(s);
+    accounting_ =
+        std::make_unique<TTransferAccounting>(log_, language_, [] { return common::TickCount(); });
+    accounting_->CountBytes = [this](TFtpCtrlSocket& client, access_control::TTotalKind kind,
+                                     int64_t bytes) {
         access_control::AddTransferredBytes(policy_, client, kind, bytes, clock_());
     };
-    access_->Accounting().OnReport = [this](const std::string& message) { Report(message); };
-    access_->Install(s);
+    accounting_->OnReport = [this](const std::string& message) { Report(message); };
+    accounting_->Install(s);
 }
 
 } // namespace server

@@ -8,13 +8,14 @@
 #include "access/ConnectedUsers.h"
 #include "access/LoginTally.h"
 #include "access/PolicyContext.h"
+#include "access/TreeHandlers.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
+#include "core/Report.h"
+#include "core/Settings.h"
 #include "ftp/FtpServer.h"
-#include "server/ActivityLog.h"
-#include "server/Language.h"
-#include "server/Report.h"
 #include "server/SessionMonitor.h"
-#include "server/Settings.h"
-#include "server/TreeHandlers.h"
+#include "server/TransferAccounting.h"
 
 #include <functional>
 #include <memory>
@@ -26,14 +27,14 @@ namespace server {
 class THost {
   public:
     // configDir: the folder of config.ini and users.ini.
-    THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
+    THost(const std::string& configDir, core::TActivityLog& log, const core::TLanguage& language,
           net::EventLoop& loop = net::EventLoop::Instance());
     ~THost();
     THost(const THost&) = delete;
     THost& operator=(const THost&) = delete;
 
     ftp::TFtpServer& Server() { return *server_; }
-    const TSettings& Settings() const { return settings_; }
+    const core::TSettings& Settings() const { return settings_; }
 
     access_control::TConnectedUsers& Users() { return users_; }
     const access_control::TLoginTally& AccountTally() const { return accountTally_; }
@@ -67,7 +68,7 @@ class THost {
     std::function<void()> OnServerStateChanged;
     // Messages for the operator (settings that cannot be read, files that
     // cannot be written).
-    TReportFunction OnReport;
+    core::TReportFunction OnReport;
 
   private:
     void InstallHandlers();
@@ -75,14 +76,15 @@ class THost {
     void FtpServerStop();
     void Report(const std::string& message) const;
 
-    TSettings settings_;
-    TActivityLog& log_;
-    const TLanguage& language_;
+    core::TSettings settings_;
+    core::TActivityLog& log_;
+    const core::TLanguage& language_;
     access_control::TLoginTally accountTally_;
     access_control::TLoginTally addressTally_;
     access_control::TConnectedUsers users_;
     access_control::TPolicyContext policy_;
-    std::unique_ptr<TTreeHandlers> access_;
+    std::unique_ptr<access_control::TTreeHandlers> access_;
+    std::unique_ptr<TTransferAccounting> accounting_;
     std::vector<std::string> interfaceAddresses_;
     net::EventLoop& loop_;
     TSessionMonitor::TTickFunction clock_;

@@ -2,13 +2,15 @@
 
 #include "access/AccountKeys.h"
 #include "common/TextUtil.h"
-#include "server/MessageReply.h"
+#include "core/MessageReply.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
 namespace server {
+
+using namespace core;
 
 namespace {
 

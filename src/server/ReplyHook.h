@@ -4,8 +4,8 @@
 #pragma once
 
 #include "access/AccountStore.h"
+#include "core/Settings.h"
 #include "ftp/FtpCtrlSocket.h"
-#include "server/Settings.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ std::string ShowLocalPaths(const std::string& reply);
 
 // OnAnswerToClient.
 void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
-                             const TSettings& settings, ftp::TFtpCtrlSocket& client,
+                             const core::TSettings& settings, ftp::TFtpCtrlSocket& client,
                              ftp::TFtpString& answer);
 
 } // namespace server

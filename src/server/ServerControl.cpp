@@ -2,12 +2,14 @@
 // the banner composed from the server's welcome file.
 #include "server/Host.h"
 
-#include "server/Convert.h"
+#include "core/Convert.h"
+#include "core/MessageReply.h"
+#include "core/Version.h"
 #include "server/InterfaceAddresses.h"
-#include "server/MessageReply.h"
-#include "server/Version.h"
 
 namespace server {
+
+using namespace core;
 
 void THost::StartServer() {
     // Start from what is in force: a bad value stops the read there, and what

@@ -3,11 +3,13 @@
 #include "access/AccountKeys.h"
 #include "access/SessionTotals.h"
 #include "common/IniFile.h"
-#include "server/LanguageKeys.h"
+#include "core/LanguageKeys.h"
 
 #include <map>
 
 namespace server {
+
+using namespace core;
 
 TSessionMonitor::TSessionMonitor(ftp::TFtpServer& server, access_control::TPolicyContext& policy,
                                  TTickFunction clock)

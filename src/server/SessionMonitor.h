@@ -8,8 +8,8 @@
 
 #include "access/LoginFailures.h"
 #include "access/PolicyContext.h"
+#include "core/Settings.h"
 #include "ftp/FtpServer.h"
-#include "server/Settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +27,8 @@ class TSessionMonitor {
                     TTickFunction clock);
 
     // Read at every server start.
-    void SetGuards(const TGuardSettings& guards);
-    const TGuardSettings& Guards() const { return guards_; }
+    void SetGuards(const core::TGuardSettings& guards);
+    const core::TGuardSettings& Guards() const { return guards_; }
 
     void Tick();
     // A login of `client` failed (a wrong password or an unknown account).
@@ -53,7 +53,7 @@ class TSessionMonitor {
     ftp::TFtpServer& server_;
     access_control::TPolicyContext& policy_;
     TTickFunction clock_;
-    TGuardSettings guards_;
+    core::TGuardSettings guards_;
     access_control::TLoginFailures failures_;
     std::vector<TBan> bans_;
     std::set<int32_t> closing_;

@@ -1,16 +1,19 @@
 #include "server/TransferAccounting.h"
 
+#include "access/HostListing.h"
 #include "common/FileSystem.h"
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
+#include "core/LanguageKeys.h"
 #include "ftp/FtpServer.h"
-#include "server/LanguageKeys.h"
 
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 
 namespace server {
+
+using namespace core;
 
 namespace {
 
@@ -85,6 +88,24 @@ void TTransferAccounting::LogLine(const ftp::TFtpCtrlSocket& client, const std::
     log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
 }
 
+void TTransferAccounting::Install(ftp::TFtpServer& server) {
+    using ftp::TFtpCtrlSocket;
+    using ftp::TFtpServer;
+    server.OnRetrSessionConnected = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                           uint16_t) { RetrSessionConnected(c); };
+    server.OnRetrDataSent = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, uint16_t) {
+        RetrDataSent(c);
+    };
+    server.OnRetrSessionClosed = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                        uint16_t e) { RetrSessionClosed(c, e); };
+    server.OnStorSessionConnected = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                           uint16_t) { StorSessionConnected(c); };
+    server.OnStorDataAvailable = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, const char*,
+                                        int, uint16_t) { StorDataAvailable(c); };
+    server.OnStorSessionClosed = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket& data,
+                                        uint16_t e) { StorSessionClosed(c, data, e); };
+}
+
 void TTransferAccounting::RetrSessionConnected(ftp::TFtpCtrlSocket& client) {
     if (!client.DownloadActive) return;
     client.TransferStartTick = tick_();
@@ -130,7 +151,7 @@ void TTransferAccounting::Count(ftp::TFtpCtrlSocket& client, access_control::TTo
 }
 
 void TTransferAccounting::ReleaseHostListing(ftp::TFtpCtrlSocket& client) {
-    if (client.UserData != kHostListing) return;
+    if (client.UserData != access_control::kHostListing) return;
     client.ReleaseDataStream();
     client.UserData = 0;
 }

@@ -5,20 +5,17 @@
 #pragma once
 
 #include "access/AccountStore.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
+#include "core/Report.h"
 #include "ftp/FtpCtrlSocket.h"
-#include "server/ActivityLog.h"
-#include "server/Language.h"
-#include "server/Report.h"
+#include "ftp/FtpServer.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace server {
-
-// UserData of a session whose DataStream is a listing the host built; the
-// end of its data connection lets it go.
-constexpr int32_t kHostListing = 99;
 
 // "### ### ### ###": groups of three digits, every blank of the pattern kept.
 std::string FormatByteCount(int64_t value);
@@ -35,11 +32,15 @@ class TTransferAccounting {
     using TCountFunction =
         std::function<void(ftp::TFtpCtrlSocket&, access_control::TTotalKind, int64_t)>;
 
-    TTransferAccounting(TActivityLog& log, const TLanguage& language, TTickFunction tick);
+    TTransferAccounting(core::TActivityLog& log, const core::TLanguage& language,
+                        TTickFunction tick);
+
+    // Assigns the engine's data-connection events.
+    void Install(ftp::TFtpServer& server);
 
     TCountFunction CountBytes;
     // Reports a total that could not be written.
-    TReportFunction OnReport;
+    core::TReportFunction OnReport;
 
     void RetrSessionConnected(ftp::TFtpCtrlSocket& client);
     void RetrDataSent(ftp::TFtpCtrlSocket& client);
@@ -56,8 +57,8 @@ class TTransferAccounting {
     std::string File(const ftp::TFtpCtrlSocket& client) const;
     void Count(ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind, int64_t bytes);
 
-    TActivityLog& log_;
-    const TLanguage& language_;
+    core::TActivityLog& log_;
+    const core::TLanguage& language_;
     TTickFunction tick_;
 };
 

@@ -6,10 +6,10 @@
 #include "access/AccountStore.h"
 #include "access/PasswordDigest.h"
 #include "common/Clock.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
 #include "net/EventLoop.h"
-#include "server/ActivityLog.h"
 #include "server/Host.h"
-#include "server/Language.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -35,9 +35,9 @@ class Harness {
         accounts.WriteString("test", "Password", access_control::PasswordDigest("test"));
         accounts.WriteString("test", "HomePath", dir_ + "/home");
         accounts.WriteString("test", "Dir0", dir_ + "/home/|DU_EMRY_S__|");
-        language_ = std::make_unique<server::TLanguage>(dir_);
-        log_ = std::make_unique<server::TActivityLog>(
-            dir_, [] { return server::TDateTime{2024, 5, 1, 12, 0, 0}; });
+        language_ = std::make_unique<core::TLanguage>(dir_);
+        log_ = std::make_unique<core::TActivityLog>(
+            dir_, [] { return core::TDateTime{2024, 5, 1, 12, 0, 0}; });
         host_ = std::make_unique<server::THost>(dir_, *log_, *language_);
         host_->Server().Addr = "127.0.0.1";
         host_->Server().LoginFailureDelay = 0;
@@ -85,8 +85,8 @@ class Harness {
 
   private:
     std::string dir_;
-    std::unique_ptr<server::TLanguage> language_;
-    std::unique_ptr<server::TActivityLog> log_;
+    std::unique_ptr<core::TLanguage> language_;
+    std::unique_ptr<core::TActivityLog> log_;
     std::unique_ptr<server::THost> host_;
     int port_ = 0;
 };

@@ -1,18 +1,18 @@
 // The log's markup renderer on any text, and the escaping of data: escaped
 // data always shows exactly as written, control bytes spelt out.
-#include "server/LogMarkup.h"
-#include "server/LogRenderer.h"
+#include "core/LogMarkup.h"
+#include "core/LogRenderer.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    server::VisibleText(server::RenderMarkup(text));
+    core::VisibleText(core::RenderMarkup(text));
 
-    server::TLogMarkup markup;
+    core::TLogMarkup markup;
     const std::string entry = markup.Group(
-        server::TLogTag::TextTag, "a" + markup.File(text) + "b" + server::TLogMarkup::Escape(text));
-    const std::string shown = server::TLogMarkup::ShowControlBytes(text);
-    if (server::VisibleText(server::RenderMarkup(entry)) != "a" + shown + "b" + shown) std::abort();
+        core::TLogTag::TextTag, "a" + markup.File(text) + "b" + core::TLogMarkup::Escape(text));
+    const std::string shown = core::TLogMarkup::ShowControlBytes(text);
+    if (core::VisibleText(core::RenderMarkup(entry)) != "a" + shown + "b" + shown) std::abort();
     return 0;
 }

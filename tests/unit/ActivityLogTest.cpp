@@ -1,6 +1,6 @@
-#include "server/ActivityLog.h"
+#include "core/ActivityLog.h"
 #include "TempDir.h"
-#include "server/LogConsoleSink.h"
+#include "core/LogConsoleSink.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-using namespace server;
+using namespace core;
 
 namespace {
 

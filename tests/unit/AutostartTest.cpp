@@ -1,10 +1,10 @@
-#include "server/Autostart.h"
+#include "core/Autostart.h"
 #include "TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using server::TAutostart;
+using core::TAutostart;
 
 namespace {
 

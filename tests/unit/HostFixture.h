@@ -8,9 +8,9 @@
 #include "access/PasswordDigest.h"
 #include "common/NativePath.h"
 #include "common/TextUtil.h"
-#include "server/ActivityLog.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
 #include "server/Host.h"
-#include "server/Language.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class HostFixture : public ::testing::Test {
   protected:
     HostFixture()
         : language(dir.Path()),
-          log(dir.Path(), [] { return server::TDateTime{2024, 5, 1, 12, 0, 0}; }),
+          log(dir.Path(), [] { return core::TDateTime{2024, 5, 1, 12, 0, 0}; }),
           accounts(access_control::UsersIniPath(dir.Path())) {
         std::filesystem::create_directory(Home());
         dir.Write("config.ini", "[Setup]\nPort=0\n");
@@ -98,8 +98,8 @@ class HostFixture : public ::testing::Test {
     void Settle() { PumpFor(30); }
 
     TempDir dir;
-    server::TLanguage language;
-    server::TActivityLog log;
+    core::TLanguage language;
+    core::TActivityLog log;
     access_control::TAccountStore accounts;
     std::unique_ptr<server::THost> host;
     int port = 0;

@@ -1,4 +1,4 @@
-#include "server/Language.h"
+#include "core/Language.h"
 #include "TempDir.h"
 #include "common/IniFile.h"
 
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace server;
+using namespace core;
 
 namespace {
 

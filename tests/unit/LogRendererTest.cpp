@@ -1,9 +1,9 @@
-#include "server/LogRenderer.h"
-#include "server/LogMarkup.h"
+#include "core/LogRenderer.h"
+#include "core/LogMarkup.h"
 
 #include <gtest/gtest.h>
 
-using namespace server;
+using namespace core;
 
 // Readable failure messages for run lists.
 namespace server {

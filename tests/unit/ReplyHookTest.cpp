@@ -1,9 +1,9 @@
 #include "server/ReplyHook.h"
-#include "server/MessageReply.h"
+#include "core/MessageReply.h"
 
 #include <gtest/gtest.h>
 
-using server::ComposeMessageReply;
+using core::ComposeMessageReply;
 using server::RewriteReplyPaths;
 
 namespace {

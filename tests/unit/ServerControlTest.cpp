@@ -1,5 +1,5 @@
 #include "HostFixture.h"
-#include "server/LogRenderer.h"
+#include "core/LogRenderer.h"
 
 #include <algorithm>
 #include <netinet/in.h>
@@ -42,7 +42,7 @@ TEST_F(ServerControlTest, StartLogsThePortInTheMiscColourAndStopLogsTheStop) {
     const auto& runs = log.View().Lines().back().Runs;
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.back().Text, "0");
-    EXPECT_EQ(runs.back().Color, server::RenderMarkup(log.Markup().Misc("x"))[0].Color);
+    EXPECT_EQ(runs.back().Color, core::RenderMarkup(log.Markup().Misc("x"))[0].Color);
     EXPECT_FALSE(host->InterfaceAddresses().empty());
     host->StopServer();
     EXPECT_EQ(Entries().back(), "Server Stoped");

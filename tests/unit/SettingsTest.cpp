@@ -1,11 +1,11 @@
-#include "server/Settings.h"
+#include "core/Settings.h"
 #include "TempDir.h"
-#include "server/Convert.h"
+#include "core/Convert.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using namespace server;
+using namespace core;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace server;
+using namespace core;
 
 namespace {
 

@@ -1,0 +1,170 @@
+#include "access/TreeHandlers.h"
+
+#include "access/HostListing.h"
+#include "access/OperationCheck.h"
+#include "access/VirtualTree.h"
+#include "common/NativePath.h"
+#include "core/LanguageKeys.h"
+
+#include <ctime>
+
+namespace access_control {
+
+using core::FormatText;
+namespace lang = core::lang;
+
+TTreeHandlers::TTreeHandlers(core::TActivityLog& log, const core::TLanguage& language,
+                             const TAccountStore& store)
+    : log_(log), language_(language), store_(store) {}
+
+std::string TTreeHandlers::User(const ftp::TFtpCtrlSocket& client) const {
+    return log_.Markup().User(client.UserName);
+}
+
+std::string TTreeHandlers::File(const std::string& nativePath) const {
+    // The operator reads local paths.
+    return log_.Markup().File(common::LocalFormOf(nativePath));
+}
+
+void TTreeHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
+    log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
+}
+
+void TTreeHandlers::Install(ftp::TFtpServer& server) {
+    using ftp::TFtpCtrlSocket;
+    using ftp::TFtpServer;
+    using ftp::TFtpString;
+    server.OnChangeDirectory = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString dir, bool& ok) {
+        FtpServerChangeDirectory(c, dir, ok);
+    };
+    server.OnBuildDirectory = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString& dir, bool d) {
+        FtpServerBuildDirectory(c, dir, d);
+    };
+    // The host always supplies the listing itself; nothing to alter.
+    server.OnAlterDirectory = [](TFtpServer&, TFtpCtrlSocket&, TFtpString&, bool) {};
+    server.OnCommandSize = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path) {
+        FtpServerCommandSize(c, path);
+    };
+    auto check = [this](TOperation operation) {
+        return [this, operation](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path, bool& ok) {
+            CheckOperation(c, path, ok, operation);
+        };
+    };
+    server.OnValidateGet = check(TOperation::Get);
+    server.OnValidatePut = check(TOperation::Put);
+    server.OnValidateDele = check(TOperation::Dele);
+    server.OnValidateRmd = check(TOperation::Rmd);
+    server.OnValidateRnFr = check(TOperation::RnFr);
+    server.OnValidateRnTo = check(TOperation::RnTo);
+    server.OnMakeDirectory = check(TOperation::Mkd);
+    server.OnValidateChange = check(TOperation::Change);
+}
+
+void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
+                                             const std::string& directory, bool& allowed) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const TChangeDirectoryResult result = CheckChangeDirectory(entries, client.HomeDir, directory);
+    client.SetDirectory(result.Directory);
+    allowed = result.Allowed;
+    if (allowed)
+        SessionEntry(client, FormatText(language_.Text(lang::sRepNow),
+                                        {User(client), File(client.Directory())}));
+}
+
+void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
+                                            bool detailed) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    std::string listing =
+        BuildHostListing(entries, client.HomeDir, client.Directory(), directory, detailed,
+                         time(nullptr), client.ListHidden, client.ListMachine);
+    // The engine frees the stream when the data connection closes.
+    client.ReleaseDataStream();
+    client.UserData = kHostListing;
+    client.OwnedStream = std::make_unique<common::TMemoryStream>(std::move(listing));
+    client.DataStream = client.OwnedStream.get();
+    client.HasOpenedFile = true;
+}
+
+void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const std::string normalised = NormalisePath(path);
+    std::string mapped = MapVirtualPath(entries, client.HomeDir, normalised);
+    // Sizes and times only of what the user may see: inside the tree and
+    // not behind a no-access entry.
+    if (!IsCovered(entries, normalised) || IsNoAccess(entries, DirectoryPart(mapped)) ||
+        IsNoAccess(entries, mapped + "\\"))
+        throw ftp::EFtpPathRefused("File not found");
+    client.FileName = NamePart(mapped);
+    client.SetDirectory(DirectoryPart(mapped));
+    path = mapped;
+}
+
+namespace {
+
+char RightOf(TTreeHandlers::TOperation operation) {
+    using T = TTreeHandlers::TOperation;
+    switch (operation) {
+    case T::Get:
+        return rights::Download;
+    case T::Put:
+    case T::Change:
+        return rights::Upload;
+    case T::Dele:
+        return rights::Delete;
+    case T::Rmd:
+        return rights::RemoveDir;
+    case T::RnFr:
+    case T::RnTo:
+        return rights::Rename;
+    case T::Mkd:
+        return rights::MakeDir;
+    }
+    return '\0';
+}
+
+} // namespace
+
+void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
+                                   TOperation operation) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const TOperationCheck check = access_control::CheckOperation(
+        entries, client.HomeDir, path, RightOf(operation), operation == TOperation::Mkd);
+    allowed = check.Allowed;
+    if (!check.PlaceSet) return;
+    // The engine acts on the real path that was checked, nothing else.
+    path = check.Target;
+    if (operation != TOperation::Mkd && operation != TOperation::Dele)
+        client.FileName = check.FileName;
+    client.SetDirectory(check.Place);
+    if (!allowed) return;
+    switch (operation) {
+    case TOperation::Get:
+        client.DownloadActive = 1;
+        client.TransferUser = client.UserName;
+        break;
+    case TOperation::Put:
+        client.UploadActive = 1;
+        client.TransferUser = client.UserName;
+        break;
+    case TOperation::Dele:
+        SessionEntry(client, FormatText(language_.Text(lang::sFDel),
+                                        {User(client), File(check.MappedPath)}));
+        break;
+    case TOperation::Rmd:
+        SessionEntry(client, FormatText(language_.Text(lang::sRepDel), {User(client), File(path)}));
+        break;
+    case TOperation::RnTo:
+        SessionEntry(client,
+                     FormatText(language_.Text(lang::sRFile),
+                                {User(client), File(client.FromFileName) + " -> " + File(path)}));
+        break;
+    case TOperation::Mkd:
+        SessionEntry(client, FormatText(language_.Text(lang::sFMake), {User(client), File(path)}));
+        break;
+    case TOperation::RnFr:
+    case TOperation::Change:
+        break;
+    }
+}
+
+} // namespace access_control

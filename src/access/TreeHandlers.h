@@ -1,0 +1,44 @@
+// The host's answers to the engine's tree events: directory changes,
+// listings, the operation checks and the SIZE path hook, all decided by the
+// account's access entries read afresh from users.ini. Borrows the log, the
+// texts and the account store.
+#pragma once
+
+#include "access/AccountStore.h"
+#include "core/ActivityLog.h"
+#include "core/Language.h"
+#include "ftp/FtpServer.h"
+
+namespace access_control {
+
+class TTreeHandlers {
+  public:
+    TTreeHandlers(core::TActivityLog& log, const core::TLanguage& language,
+                  const TAccountStore& store);
+
+    // Assigns the engine's tree and operation-check events.
+    void Install(ftp::TFtpServer& server);
+
+    void FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client, const std::string& directory,
+                                  bool& allowed);
+    void FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
+                                 bool detailed);
+    void FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path);
+    // Change: a file's time or mode, under the upload right, with nothing
+    // counted or logged.
+    enum class TOperation { Get, Put, Dele, Rmd, RnFr, RnTo, Mkd, Change };
+    // One of the operation checks.
+    void CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
+                        TOperation operation);
+
+  private:
+    void SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message);
+    std::string User(const ftp::TFtpCtrlSocket& client) const;
+    std::string File(const std::string& nativePath) const;
+
+    core::TActivityLog& log_;
+    const core::TLanguage& language_;
+    const TAccountStore& store_;
+};
+
+} // namespace access_control

@@ -1,0 +1,59 @@
+#include "core/LogMarkup.h"
+
+#include "common/TextUtil.h"
+
+namespace core {
+
+std::string TLogMarkup::Escape(const std::string& data) {
+    std::string out;
+    out.reserve(data.size());
+    for (char c : data) {
+        if (c == '#' || c == '{' || c == '}' || c == '\\') out += '\\';
+        out += c;
+    }
+    return ShowControlBytes(out);
+}
+
+std::string TLogMarkup::ShowControlBytes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (common::IsControlByte(c))
+            out += common::Format("\\x%02X", static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string TLogMarkup::Group(TLogTag tag, const std::string& markup) const {
+    return TagColorText(colors_[tag]) + "{" + markup + "}";
+}
+
+std::string TLogMarkup::ClientPrefix(int64_t sessionId) const {
+    return Group(TLogTag::SepTag, "[") +
+           Group(TLogTag::IDTag, common::Format("%lld", static_cast<long long>(sessionId))) +
+           Group(TLogTag::SepTag, "] ");
+}
+
+std::string TLogMarkup::User(const std::string& userName) const {
+    return Group(TLogTag::ClientTag, Escape(common::UpperCase(userName)));
+}
+
+std::string TLogMarkup::IP(const std::string& peerAddr) const {
+    return Group(TLogTag::IPTag, Escape(peerAddr));
+}
+
+std::string TLogMarkup::File(const std::string& path) const {
+    return Group(TLogTag::FileTag, Escape(path));
+}
+
+std::string TLogMarkup::Misc(const std::string& text) const {
+    return Group(TLogTag::MiscTag, Escape(text));
+}
+
+std::string TLogMarkup::Duration(const std::string& text) const {
+    return Group(TLogTag::TimeTag, Escape(text));
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+// Turns an entry in colour markup into the coloured runs a view paints.
+#pragma once
+
+#include "core/TagColor.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct TLogRun {
+    std::string Text;
+    // Empty when the markup named no usable colour: the view's default
+    // text colour applies.
+    std::optional<TColor> Color;
+
+    friend bool operator==(const TLogRun&, const TLogRun&) = default;
+};
+
+// Scans the markup left to right. Groups nest one level: text of an outer
+// group outside its inner groups takes the outer colour; text outside every
+// group is not shown; a backslash before "#", "{", "}" or a backslash shows
+// that character literally (any other backslash is itself); a "#" followed
+// by fewer than seven characters ends the entry. Empty runs are left out.
+std::vector<TLogRun> RenderMarkup(const std::string& markup);
+
+// The runs' texts joined: what the operator reads.
+std::string VisibleText(const std::vector<TLogRun>& runs);
+
+} // namespace core
