@@ -13,7 +13,7 @@
 namespace app {
 
 int RunHeadless(const std::string& configDir) {
-    net::EventLoop& loop = net::EventLoop::Instance();
+    net::EventLoop loop;
     const core::TReportFunction report = [](const std::string& message) {
         std::cerr << message << std::endl;
     };

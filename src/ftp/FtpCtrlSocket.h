@@ -42,7 +42,7 @@ using TFtpCtrlSocketCommandEvent =
 
 class TFtpCtrlSocket : public net::TCustomWSocket {
   public:
-    explicit TFtpCtrlSocket(net::EventLoop& loop = net::EventLoop::Instance());
+    explicit TFtpCtrlSocket(net::EventLoop& loop);
     ~TFtpCtrlSocket() override;
 
     std::string Name;

@@ -55,7 +55,7 @@ class TFtpServer {
   public:
     static constexpr int kMaxCommands = 64;
 
-    explicit TFtpServer(net::EventLoop& loop = net::EventLoop::Instance());
+    explicit TFtpServer(net::EventLoop& loop);
     ~TFtpServer();
     TFtpServer(const TFtpServer&) = delete;
     TFtpServer& operator=(const TFtpServer&) = delete;

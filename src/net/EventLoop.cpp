@@ -2,38 +2,51 @@
 
 #include "common/Clock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace net {
 
 namespace {
+// Watch tokens count up from 1: these two never collide with them.
 constexpr uint64_t kWakeToken = 0;
+constexpr uint64_t kTimerToken = ~uint64_t{0};
+
+void Drain(int fd) {
+    uint64_t count = 0;
+    ssize_t r = read(fd, &count, sizeof count);
+    (void)r;
 }
+} // namespace
 
 EventLoop::EventLoop() {
     epoll_ = epoll_create1(EPOLL_CLOEXEC);
     wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (epoll_ < 0 || wake_ < 0)
-        throw std::runtime_error(std::string("event loop: ") + std::strerror(errno));
+    timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (epoll_ < 0 || wake_ < 0 || timerFd_ < 0) {
+        const int error = errno;
+        for (int fd : {epoll_, wake_, timerFd_})
+            if (fd >= 0) close(fd);
+        throw std::runtime_error(std::string("event loop: ") + std::strerror(error));
+    }
     epoll_event ev{};
     ev.events = EPOLLIN;
     ev.data.u64 = kWakeToken;
     epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
+    ev.data.u64 = kTimerToken;
+    epoll_ctl(epoll_, EPOLL_CTL_ADD, timerFd_, &ev);
 }
 
 EventLoop::~EventLoop() {
+    close(timerFd_);
     close(wake_);
     close(epoll_);
-}
-
-EventLoop& EventLoop::Instance() {
-    static EventLoop loop;
-    return loop;
 }
 
 uint64_t EventLoop::Watch(int fd, uint32_t events, ReadyHandler handler) {
@@ -69,22 +82,51 @@ void EventLoop::Post(PostedAction action) {
 }
 
 void EventLoop::Wake() {
+    if (wakePending_) return;
     uint64_t one = 1;
     ssize_t n = write(wake_, &one, sizeof one);
     (void)n;
+    wakePending_ = true;
 }
 
 uint64_t EventLoop::AddTimer(int64_t ms, PostedAction action, bool repeat) {
     if (ms < 0) ms = 0;
     uint64_t id = nextTimer_++;
-    timers_.emplace(id, Timer{ms, std::move(action), repeat});
-    deadlines_.emplace(common::TickCount() + ms, id);
-    Wake();
+    const int64_t due = common::TickCount() + ms;
+    timers_.emplace(id, Timer{ms, std::move(action), repeat, due});
+    const bool earliest = deadlines_.empty() || due < deadlines_.begin()->first;
+    deadlines_.emplace(due, id);
+    if (earliest) ArmTimerFd();
     return id;
 }
 
 void EventLoop::CancelTimer(uint64_t id) {
-    timers_.erase(id);
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    auto [first, last] = deadlines_.equal_range(it->second.due);
+    for (auto d = first; d != last; ++d)
+        if (d->second == id) {
+            deadlines_.erase(d);
+            break;
+        }
+    timers_.erase(it);
+    // A timerfd left armed for it only wakes the loop once, harmlessly.
+}
+
+void EventLoop::ArmTimerFd() {
+    itimerspec spec{};
+    if (!deadlines_.empty()) {
+        // Relative: at least 1 ns, as a zero value would disarm it.
+        const int64_t wait = std::max<int64_t>(deadlines_.begin()->first - common::TickCount(), 0);
+        spec.it_value.tv_sec = wait / 1000;
+        spec.it_value.tv_nsec = wait % 1000 * 1000000 + (wait == 0 ? 1 : 0);
+    }
+    timerfd_settime(timerFd_, 0, &spec, nullptr);
+}
+
+int64_t EventLoop::NextTimerMs() const {
+    if (deadlines_.empty()) return -1;
+    return std::max<int64_t>(deadlines_.begin()->first - common::TickCount(), 0);
 }
 
 int EventLoop::RunPosted() {
@@ -108,41 +150,40 @@ int EventLoop::RunTimers() {
         uint64_t id = deadlines_.begin()->second;
         deadlines_.erase(deadlines_.begin());
         auto it = timers_.find(id);
-        if (it == timers_.end()) continue; // cancelled
+        if (it == timers_.end()) continue;
         PostedAction action = it->second.action;
-        if (it->second.repeat)
-            deadlines_.emplace(now + std::max<int64_t>(it->second.interval, 1), id);
-        else
+        if (it->second.repeat) {
+            it->second.due = now + std::max<int64_t>(it->second.interval, 1);
+            deadlines_.emplace(it->second.due, id);
+        } else {
             timers_.erase(it);
+        }
         action();
         ++ran;
     }
+    ArmTimerFd();
     return ran;
-}
-
-int EventLoop::TimeoutUntilNextTimer(int timeoutMs) const {
-    if (!posted_.empty()) return 0;
-    // Skip cancelled timers' deadlines cheaply: an early wake-up is harmless.
-    if (deadlines_.empty()) return timeoutMs;
-    int64_t wait = deadlines_.begin()->first - common::TickCount();
-    if (wait < 0) wait = 0;
-    if (timeoutMs < 0 || wait < timeoutMs) return static_cast<int>(wait);
-    return timeoutMs;
 }
 
 int EventLoop::Dispatch(int timeoutMs) {
     constexpr int kMaxEvents = 64;
     epoll_event events[kMaxEvents];
-    int n = epoll_wait(epoll_, events, kMaxEvents, TimeoutUntilNextTimer(timeoutMs));
+    // Posts waiting from an earlier pass run without waiting.
+    int n = epoll_wait(epoll_, events, kMaxEvents, posted_.empty() ? timeoutMs : 0);
     if (n < 0 && errno != EINTR)
         throw std::runtime_error(std::string("epoll_wait: ") + std::strerror(errno));
     int ran = 0;
+    bool timerFired = false;
     for (int i = 0; i < n; ++i) {
         uint64_t token = events[i].data.u64;
         if (token == kWakeToken) {
-            uint64_t count = 0;
-            ssize_t r = read(wake_, &count, sizeof count);
-            (void)r;
+            Drain(wake_);
+            wakePending_ = false;
+            continue;
+        }
+        if (token == kTimerToken) {
+            Drain(timerFd_);
+            timerFired = true;
             continue;
         }
         // A handler may unwatch others collected in this batch: look each up.
@@ -152,8 +193,11 @@ int EventLoop::Dispatch(int timeoutMs) {
         handler(events[i].events);
         ++ran;
     }
-    ran += RunTimers();
+    if (timerFired || (!deadlines_.empty() && deadlines_.begin()->first <= common::TickCount()))
+        ran += RunTimers();
     ran += RunPosted();
+    // Posts made while running stay for the next pass: Fd() stays readable.
+    if (!posted_.empty()) Wake();
     return ran;
 }
 

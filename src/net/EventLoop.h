@@ -1,7 +1,8 @@
-// The one event loop of the process: epoll readiness, posted actions (FIFO,
-// woken through an eventfd) and timers, all run on the calling thread.
-// Headless, `Run` drives it; a GUI embeds it by watching `Fd()` and calling
-// `Dispatch(0)` whenever it is readable.
+// An event loop: epoll readiness, posted actions (FIFO, woken through an
+// eventfd) and timers (a timerfd armed for the earliest one), all run on the
+// calling thread. Headless, `Run` drives it; a GUI embeds it by watching
+// `Fd()` and calling `Dispatch(0)` whenever it is readable: a due timer, a
+// post or a ready socket each make it readable.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,6 @@ class EventLoop {
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
-
-    // The process's loop.
-    static EventLoop& Instance();
 
     // Watches a descriptor; returns a registration token. The handler is
     // never called after Unwatch, even for events already collected.
@@ -50,6 +48,8 @@ class EventLoop {
     // Descriptor that becomes readable whenever Dispatch has work.
     int Fd() const { return epoll_; }
     size_t PendingPosts() const { return posted_.size(); }
+    // Milliseconds until the next timer is due (0: due now), -1 without timers.
+    int64_t NextTimerMs() const;
 
   private:
     struct Watcher {
@@ -60,15 +60,21 @@ class EventLoop {
         int64_t interval;
         PostedAction action;
         bool repeat;
+        int64_t due;
     };
 
     int RunPosted();
     int RunTimers();
-    int TimeoutUntilNextTimer(int timeoutMs) const;
+    // Arms the timerfd for the earliest deadline (or disarms it).
+    void ArmTimerFd();
     void Wake();
 
     int epoll_ = -1;
     int wake_ = -1;
+    int timerFd_ = -1;
+    // The eventfd has been written since Dispatch last read it: a post
+    // need not write it again.
+    bool wakePending_ = false;
     uint64_t nextToken_ = 1;
     std::unordered_map<uint64_t, Watcher> watchers_;
     std::deque<PostedAction> posted_;

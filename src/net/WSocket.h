@@ -56,7 +56,7 @@ using TBgExceptionEvent =
 
 class TCustomWSocket {
   public:
-    explicit TCustomWSocket(EventLoop& loop = EventLoop::Instance());
+    explicit TCustomWSocket(EventLoop& loop);
     virtual ~TCustomWSocket();
     TCustomWSocket(const TCustomWSocket&) = delete;
     TCustomWSocket& operator=(const TCustomWSocket&) = delete;

@@ -28,7 +28,7 @@ class THost {
   public:
     // configDir: the folder of config.ini and users.ini.
     THost(const std::string& configDir, core::TActivityLog& log, const core::TLanguage& language,
-          net::EventLoop& loop = net::EventLoop::Instance());
+          net::EventLoop& loop);
     ~THost();
     THost(const THost&) = delete;
     THost& operator=(const THost&) = delete;

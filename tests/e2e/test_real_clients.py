@@ -168,7 +168,9 @@ class LftpMirrorTest(ClientTestCase):
         # Nothing landed beside the target, in the home or above it.
         self.assertEqual(snapshot_changes(home_before, snapshot(self.home, skip=[target])), [])
         self.assertEqual(sorted(set(os.listdir(self.home)) - set(home_before)), ["target"])
-        self.assertEqual(sorted(set(os.listdir(self.dir)) - above_before), ["back"])
+        # (users.ini's temporary file may show while the totals are written.)
+        above_after = {n for n in os.listdir(self.dir) if not n.startswith("users.ini.")}
+        self.assertEqual(sorted(above_after - above_before), ["back"])
         self.assert_sentinel_untouched()
 
     def test_passive_round_trip(self):

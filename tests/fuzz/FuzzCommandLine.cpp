@@ -38,7 +38,7 @@ class Harness {
         language_ = std::make_unique<core::TLanguage>(dir_);
         log_ = std::make_unique<core::TActivityLog>(
             dir_, [] { return core::TDateTime{2024, 5, 1, 12, 0, 0}; });
-        host_ = std::make_unique<server::THost>(dir_, *log_, *language_);
+        host_ = std::make_unique<server::THost>(dir_, *log_, *language_, loop_);
         host_->Server().Addr = "127.0.0.1";
         host_->Server().LoginFailureDelay = 0;
         host_->StartServer();
@@ -58,7 +58,7 @@ class Harness {
         sin.sin_port = htons(static_cast<uint16_t>(port_));
         sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connect(fd, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
-        auto& loop = net::EventLoop::Instance();
+        auto& loop = loop_;
         size_t sent = 0;
         bool shut = false, closed = false;
         const int64_t end = common::TickCount() + 500;
@@ -85,6 +85,7 @@ class Harness {
 
   private:
     std::string dir_;
+    net::EventLoop loop_;
     std::unique_ptr<core::TLanguage> language_;
     std::unique_ptr<core::TActivityLog> log_;
     std::unique_ptr<server::THost> host_;

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
-    auto& loop = net::EventLoop::Instance();
+    net::EventLoop loop;
     ftp::TFtpServer server(loop);
     server.Addr = "127.0.0.1";
     server.Port = "0";

@@ -30,7 +30,7 @@ TEST_F(AdmissionTest, DenyAndAllowListsDecideForTheLoopbackClient) {
         SCOPED_TRACE(std::string(tc.deny) + "|" + tc.allow);
         Lists(tc.deny, tc.allow); // read afresh for every connection
         const size_t before = EntryCount();
-        FtpTestClient c(port);
+        FtpTestClient c(loop, port);
         if (tc.admitted) {
             EXPECT_EQ(c.ReadLine(), "220 Brevant FTP Server 0.99.6 ready...");
             ASSERT_EQ(EntriesSince(before).size(), 1u);
@@ -52,7 +52,7 @@ TEST_F(AdmissionTest, ServerWideLimitAppliesAfterTheAdmissionLoggedTheClient) {
     Start();
     auto first = Connect();
     const size_t before = EntryCount();
-    FtpTestClient second(port);
+    FtpTestClient second(loop, port);
     EXPECT_EQ(second.ReadLine(), "421 Too many users connected.");
     EXPECT_EQ(EntriesSince(before),
               std::vector<std::string>{"[2] Connect to 127.0.0.1. Get Username."});

@@ -8,7 +8,7 @@
 using net::EventLoop;
 
 TEST(EventLoop, PostedActionsRunInOrderAndNeverInsidePost) {
-    auto& loop = EventLoop::Instance();
+    EventLoop loop;
     std::vector<int> order;
     loop.Post([&] {
         order.push_back(1);
@@ -18,29 +18,29 @@ TEST(EventLoop, PostedActionsRunInOrderAndNeverInsidePost) {
     loop.Post([&] { order.push_back(2); });
     loop.Post([&] { order.push_back(3); });
     EXPECT_TRUE(order.empty());
-    ASSERT_TRUE(PumpUntil([&] { return order.size() == 4; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return order.size() == 4; }));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(EventLoop, TimersFireOnceOrRepeatAndCanBeCancelled) {
-    auto& loop = EventLoop::Instance();
+    EventLoop loop;
     int once = 0, repeated = 0, cancelled = 0;
     loop.AddTimer(5, [&] { ++once; });
     uint64_t rep = loop.AddTimer(
         5, [&] { ++repeated; }, true);
     uint64_t can = loop.AddTimer(5, [&] { ++cancelled; });
     loop.CancelTimer(can);
-    ASSERT_TRUE(PumpUntil([&] { return repeated >= 3; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return repeated >= 3; }));
     loop.CancelTimer(rep);
     int seen = repeated;
-    PumpFor(40);
+    PumpFor(loop, 40);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(repeated, seen);
 }
 
 TEST(EventLoop, UnwatchedDescriptorIsNeverReportedAgain) {
-    auto& loop = EventLoop::Instance();
+    EventLoop loop;
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     int calls = 0;
@@ -50,15 +50,15 @@ TEST(EventLoop, UnwatchedDescriptorIsNeverReportedAgain) {
         loop.Unwatch(token);
     });
     ASSERT_EQ(write(fds[1], "x", 1), 1);
-    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
-    PumpFor(30);
+    ASSERT_TRUE(PumpUntil(loop, [&] { return calls == 1; }));
+    PumpFor(loop, 30);
     EXPECT_EQ(calls, 1);
     close(fds[0]);
     close(fds[1]);
 }
 
 TEST(EventLoop, RunEndsOnQuit) {
-    auto& loop = EventLoop::Instance();
+    EventLoop loop;
     loop.AddTimer(10, [&] { loop.Quit(); });
     loop.Run();
     SUCCEED();

@@ -25,10 +25,10 @@ class FtpServerTest : public ::testing::Test {
     }
     void TearDown() override {
         server.DisconnectAll();
-        PumpFor(5);
+        PumpFor(loop, 5);
     }
     std::unique_ptr<FtpTestClient> Connect() {
-        auto c = std::make_unique<FtpTestClient>(port);
+        auto c = std::make_unique<FtpTestClient>(loop, port);
         EXPECT_EQ(c->ReadLine(), "220 Fennic FTP Server ready.");
         return c;
     }
@@ -40,8 +40,9 @@ class FtpServerTest : public ::testing::Test {
     }
     std::string HomeShown() { return "/" + common::LocalToNative(home.Path()).substr(0); }
 
+    net::EventLoop loop;
     TempDir home;
-    TFtpServer server;
+    TFtpServer server{loop};
     int port = 0;
 };
 
@@ -102,7 +103,7 @@ TEST_F(FtpServerTest, LinesAreAssembledAcrossAndWithinReceives) {
     EXPECT_EQ(c->ReadLine(), "200 NOOP Command okay.");
     EXPECT_EQ(c->ReadLine(), "200 Ok. STRU parameter 'F' ignored.");
     c->SendRaw("NO");
-    PumpFor(30);
+    PumpFor(loop, 30);
     EXPECT_EQ(c->Pending(), "");
     c->SendRaw("OP\n"); // a bare LF ends a line too
     EXPECT_EQ(c->ReadLine(), "200 NOOP Command okay.");
@@ -113,7 +114,7 @@ TEST_F(FtpServerTest, OverlongLineIsRefusedAndClosed) {
     c->SendRaw(std::string(3000, 'A'));
     EXPECT_EQ(c->ReadLine(), "500 Command too long");
     EXPECT_TRUE(c->WaitClosed());
-    PumpUntil([&] { return server.ClientCount() == 0; });
+    PumpUntil(loop, [&] { return server.ClientCount() == 0; });
     EXPECT_EQ(server.ClientCount(), 0);
 }
 
@@ -277,12 +278,12 @@ TEST_F(FtpServerTest, MaxClientsRefusesTheExtraClientUntilOneLeaves) {
     server.OnClientDisconnect = [&](TFtpServer&, TFtpCtrlSocket&, uint16_t) { ++disconnects; };
     auto a = Connect();
     auto b = Connect();
-    FtpTestClient third(port);
+    FtpTestClient third(loop, port);
     EXPECT_EQ(third.ReadLine(), "421 Too many users connected.");
     EXPECT_TRUE(third.WaitClosed());
-    ASSERT_TRUE(PumpUntil([&] { return disconnects == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return disconnects == 1; }));
     a->Close();
-    ASSERT_TRUE(PumpUntil([&] { return server.ClientCount() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return server.ClientCount() == 1; }));
     auto d = Connect();
     EXPECT_EQ(d->Command("NOOP"), "200 NOOP Command okay.");
 }
@@ -297,7 +298,7 @@ TEST_F(FtpServerTest, SessionNumbersGrowAndPeerAddrSurvivesTheClose) {
     for (int i = 0; i < 3; ++i) {
         auto c = Connect();
         c->Close();
-        ASSERT_TRUE(PumpUntil([&] { return server.ClientCount() == 0; }));
+        ASSERT_TRUE(PumpUntil(loop, [&] { return server.ClientCount() == 0; }));
     }
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(peers, (std::vector<std::string>(3, "127.0.0.1")));
@@ -310,29 +311,29 @@ TEST_F(FtpServerTest, ConnectHandlerThatClosesSuppressesTheBanner) {
         c.Close();
     };
     server.OnClientDisconnect = [&](TFtpServer&, TFtpCtrlSocket&, uint16_t) { ++disconnects; };
-    FtpTestClient c(port);
+    FtpTestClient c(loop, port);
     EXPECT_EQ(c.ReadLine(), "421 Access Denied.");
     EXPECT_TRUE(c.WaitClosed());
     EXPECT_EQ(c.Pending(), "");
-    ASSERT_TRUE(PumpUntil([&] { return disconnects == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return disconnects == 1; }));
 }
 
 TEST_F(FtpServerTest, LatePostedActionForARemovedSessionDoesNothing) {
     auto c = Connect();
-    ASSERT_TRUE(PumpUntil([&] { return server.ClientCount() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return server.ClientCount() == 1; }));
     TFtpCtrlSocket* session = server.Client(0);
     server.PostCloseData(*session);
     server.PostAbortTransfer(*session);
     server.PostCloseRequest(*session);
     server.DisconnectAll(); // removed before the posted actions run
     EXPECT_EQ(server.ClientCount(), 0);
-    PumpFor(30);
+    PumpFor(loop, 30);
     auto next = Connect();
     EXPECT_EQ(next->Command("NOOP"), "200 NOOP Command okay.");
 }
 
 TEST_F(FtpServerTest, StartTwiceFiresOneOnStartAndStopFiresOnStop) {
-    TFtpServer s;
+    TFtpServer s(loop);
     int starts = 0, stops = 0;
     s.OnStart = [&](TFtpServer&) { ++starts; };
     s.OnStop = [&](TFtpServer&) { ++stops; };
@@ -380,17 +381,18 @@ TEST_F(FtpServerTest, RandomBytesNeverBreakTheServer) {
                                 : static_cast<char>(rng() % 256);
         }
         c->SendRaw(junk);
-        PumpFor(1);
+        PumpFor(loop, 1);
     }
     c->SendRaw(std::string(5000, '\r'));
     c->SendRaw(std::string(70000, '\xff'));
-    PumpFor(50);
+    PumpFor(loop, 50);
     auto other = Login();
     EXPECT_EQ(other->Command("NOOP"), "200 NOOP Command okay.");
 }
 
 TEST(FtpServerTable, IsFullAfterTheStandardCommands) {
-    TFtpServer s;
+    net::EventLoop loop;
+    TFtpServer s(loop);
     try {
         for (int i = 0;; ++i) {
             s.AddCommand("X" + std::to_string(i), nullptr);

@@ -11,7 +11,7 @@
 
 class FtpTestClient {
   public:
-    explicit FtpTestClient(int port, const char* addr = "127.0.0.1") {
+    FtpTestClient(net::EventLoop& loop, int port, const char* addr = "127.0.0.1") : loop_(loop) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in sin{};
         sin.sin_family = AF_INET;
@@ -42,6 +42,7 @@ class FtpTestClient {
     // closed the connection, "<timeout>" when nothing came.
     std::string ReadLine(int timeoutMs = 5000) {
         bool ok = PumpUntil(
+            loop_,
             [&] {
                 Fill();
                 return buffer_.find('\n') != std::string::npos || eof_;
@@ -61,6 +62,7 @@ class FtpTestClient {
     // True once the server closed the connection (after any pending lines).
     bool WaitClosed(int timeoutMs = 5000) {
         return PumpUntil(
+            loop_,
             [&] {
                 Fill();
                 return eof_;
@@ -86,6 +88,7 @@ class FtpTestClient {
         }
     }
 
+    net::EventLoop& loop_;
     int fd_ = -1;
     bool connected_ = false;
     bool eof_ = false;

@@ -29,7 +29,7 @@ class HostFixture : public ::testing::Test {
     }
     ~HostFixture() override {
         if (host) host->StopServer();
-        PumpFor(5);
+        PumpFor(loop, 5);
     }
 
     std::string Home() const { return dir.File("home"); }
@@ -43,7 +43,7 @@ class HostFixture : public ::testing::Test {
     }
 
     void Start() {
-        host = std::make_unique<server::THost>(dir.Path(), log, language);
+        host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
         host->Server().Addr = "127.0.0.1";
         host->OnClientCountChanged = [this] { ++countNotices; };
         host->OnReport = [this](const std::string& m) { reports.push_back(m); };
@@ -55,7 +55,7 @@ class HostFixture : public ::testing::Test {
 
     // Connects and reads the banner's last line.
     std::unique_ptr<FtpTestClient> Connect() {
-        auto c = std::make_unique<FtpTestClient>(port);
+        auto c = std::make_unique<FtpTestClient>(loop, port);
         std::string line;
         do
             line = c->ReadLine();
@@ -95,8 +95,10 @@ class HostFixture : public ::testing::Test {
     size_t EntryCount() const { return log.View().LineCount(); }
 
     // Lets the loop run the posted removals of closed sessions.
-    void Settle() { PumpFor(30); }
+    void Settle() { PumpFor(loop, 30); }
 
+    // First, so it outlives the host and its sessions.
+    net::EventLoop loop;
     TempDir dir;
     core::TLanguage language;
     core::TActivityLog log;

@@ -1,4 +1,4 @@
-// Runs the process's event loop until a condition holds or time runs out.
+// Runs a test's event loop until a condition holds or time runs out.
 #pragma once
 
 #include "common/Clock.h"
@@ -6,8 +6,8 @@
 
 #include <functional>
 
-inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    auto& loop = net::EventLoop::Instance();
+inline bool PumpUntil(net::EventLoop& loop, const std::function<bool()>& done,
+                      int timeoutMs = 5000) {
     const int64_t end = common::TickCount() + timeoutMs;
     while (!done()) {
         if (common::TickCount() > end) return false;
@@ -17,6 +17,6 @@ inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 }
 
 // Lets the loop run for a while, for checking that something does not happen.
-inline void PumpFor(int ms) {
-    PumpUntil([] { return false; }, ms);
+inline void PumpFor(net::EventLoop& loop, int ms) {
+    PumpUntil(loop, [] { return false; }, ms);
 }

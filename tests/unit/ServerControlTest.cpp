@@ -23,7 +23,7 @@ class ServerControlTest : public HostFixture {
         if (busy_ >= 0) close(busy_);
     }
     std::string Banner() {
-        FtpTestClient c(port);
+        FtpTestClient c(loop, port);
         std::string banner, line;
         do {
             line = c.ReadLine();
@@ -56,7 +56,7 @@ TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerSto
         dir.Write("config.ini", "[Setup]\nPort=" + p + "\n");
         host.reset();
         log.Clear();
-        host = std::make_unique<server::THost>(dir.Path(), log, language);
+        host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
         host->StartServer();
         EXPECT_FALSE(host->Listening());
         EXPECT_EQ(Entries(), (std::vector<std::string>{"Port already in use. Choose another one.",
@@ -66,7 +66,7 @@ TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerSto
 
 TEST_F(ServerControlTest, UnreadableClientLimitIsReportedAndNothingStarts) {
     dir.Write("config.ini", "[Setup]\nPort=2199\nLog=1\nAddDate=1\nMaxUser=many\n");
-    host = std::make_unique<server::THost>(dir.Path(), log, language);
+    host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
     host->OnReport = [this](const std::string& m) { reports.push_back(m); };
     host->StartServer();
     EXPECT_FALSE(host->Listening());

@@ -22,7 +22,7 @@ class SessionMonitorTest : public HostFixture {
                            [&](const std::string& e) { return e.find(text) != std::string::npos; });
     }
     // At least one tick of the monitor runs.
-    void NextTick() { PumpFor(1300); }
+    void NextTick() { PumpFor(loop, 1300); }
 
     int64_t offsetMs = 0;
 };
@@ -97,7 +97,7 @@ TEST_F(SessionMonitorTest, RepeatedFailuresBanTheAddressUntilTheBanExpires) {
     EXPECT_TRUE(early->WaitClosed());
     EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.9.9.9", "127.0.0.1"}));
     EXPECT_TRUE(Has("Address 127.0.0.1 banned after 2 failed logins"));
-    FtpTestClient refused(port);
+    FtpTestClient refused(loop, port);
     EXPECT_EQ(refused.ReadLine(), "421 Access Denied.");
 
     offsetMs = 61 * 1000;

@@ -63,14 +63,15 @@ class AccountingTest : public ::testing::Test {
         return text;
     }
 
+    net::EventLoop loop;
     TempDir dir;
     TLanguage language;
     TActivityLog log;
     access_control::TAccountStore store;
     int64_t now = 10'000;
     TTransferAccounting accounting;
-    ftp::TFtpCtrlSocket client;
-    net::TWSocket data;
+    ftp::TFtpCtrlSocket client{loop};
+    net::TWSocket data{loop};
 };
 
 TEST_F(AccountingTest, ResumedDownloadCountsOnlyTheBytesAfterTheOffset) {

@@ -14,18 +14,26 @@ using namespace net;
 
 namespace {
 
+// Each test runs its own loop.
+class WSocket : public ::testing::Test {
+  protected:
+    EventLoop loop;
+};
+using WSocketPause = WSocket;
+
 // A listener on an ephemeral loopback port that adopts each accepted
 // connection into a TWSocket the test can inspect.
 struct Listener {
-    TWSocket socket;
+    EventLoop& loop;
+    TWSocket socket{loop};
     std::vector<std::unique_ptr<TWSocket>> accepted;
     std::function<void(TWSocket&)> prepare = [](TWSocket&) {};
 
-    Listener() {
+    explicit Listener(EventLoop& l) : loop(l) {
         socket.SetAddr("127.0.0.1");
         socket.SetPort("0");
         socket.OnSessionAvailable = [this](TCustomWSocket&, uint16_t) {
-            auto s = std::make_unique<TWSocket>();
+            auto s = std::make_unique<TWSocket>(loop);
             prepare(*s);
             s->SetHSocket(socket.Accept());
             accepted.push_back(std::move(s));
@@ -53,7 +61,7 @@ int ConnectBlocking(int port) {
     return fd;
 }
 
-std::string ReadAll(int fd, size_t want) {
+std::string ReadAll(EventLoop& loop, int fd, size_t want) {
     std::string got;
     char buf[4096];
     while (got.size() < want) {
@@ -63,20 +71,20 @@ std::string ReadAll(int fd, size_t want) {
         } else if (n == 0) {
             break;
         } else {
-            PumpFor(5);
+            PumpFor(loop, 5);
         }
     }
     return got;
 }
 
-TEST(WSocket, ListenOnPortZeroBindsAnEphemeralPort) {
-    Listener l;
+TEST_F(WSocket, ListenOnPortZeroBindsAnEphemeralPort) {
+    Listener l(loop);
     EXPECT_EQ(l.socket.State(), wsListening);
     EXPECT_GT(l.Port(), 0);
 }
 
-TEST(WSocket, AddressSettersRefuseWhileOpenButAcceptTheSameValue) {
-    Listener l;
+TEST_F(WSocket, AddressSettersRefuseWhileOpenButAcceptTheSameValue) {
+    Listener l(loop);
     l.socket.SetPort("0"); // same value: allowed
     struct Case {
         std::function<void()> write;
@@ -98,10 +106,10 @@ TEST(WSocket, AddressSettersRefuseWhileOpenButAcceptTheSameValue) {
     }
 }
 
-TEST(WSocket, SendReturnsAtOnceAndOnDataSentFiresOnceFromTheLoop) {
-    Listener l;
+TEST_F(WSocket, SendReturnsAtOnceAndOnDataSentFiresOnceFromTheLoop) {
+    Listener l(loop);
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     TWSocket& s = *l.accepted[0];
     int dataSent = 0;
     s.OnDataSent = [&](TCustomWSocket&, uint16_t error) {
@@ -113,18 +121,18 @@ TEST(WSocket, SendReturnsAtOnceAndOnDataSentFiresOnceFromTheLoop) {
         payload[i] = static_cast<char>('a' + i % 26);
     EXPECT_EQ(s.Send(payload.data(), 10000), 10000);
     EXPECT_EQ(dataSent, 0);
-    EXPECT_EQ(ReadAll(client, 10000), payload);
-    ASSERT_TRUE(PumpUntil([&] { return dataSent > 0; }));
-    PumpFor(30);
+    EXPECT_EQ(ReadAll(loop, client, 10000), payload);
+    ASSERT_TRUE(PumpUntil(loop, [&] { return dataSent > 0; }));
+    PumpFor(loop, 30);
     EXPECT_EQ(dataSent, 1);
     EXPECT_TRUE(s.AllSent());
     close(client);
 }
 
-TEST(WSocket, LargeSendDrainsOnWriteReadinessWithOneOnDataSent) {
-    Listener l;
+TEST_F(WSocket, LargeSendDrainsOnWriteReadinessWithOneOnDataSent) {
+    Listener l(loop);
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     TWSocket& s = *l.accepted[0];
     int dataSent = 0;
     int64_t reported = 0;
@@ -134,16 +142,16 @@ TEST(WSocket, LargeSendDrainsOnWriteReadinessWithOneOnDataSent) {
     std::string payload(size, 'z');
     EXPECT_EQ(s.Send(payload.data(), size), size);
     EXPECT_FALSE(s.AllSent());
-    EXPECT_EQ(ReadAll(client, size).size(), static_cast<size_t>(size));
-    ASSERT_TRUE(PumpUntil([&] { return dataSent > 0; }));
-    PumpFor(30);
+    EXPECT_EQ(ReadAll(loop, client, size).size(), static_cast<size_t>(size));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return dataSent > 0; }));
+    PumpFor(loop, 30);
     EXPECT_EQ(dataSent, 1);
     EXPECT_EQ(reported, size);
     close(client);
 }
 
-TEST(WSocket, DataArrivingWithThePeersCloseIsDeliveredFirstAndClosedFiresOnce) {
-    Listener l;
+TEST_F(WSocket, DataArrivingWithThePeersCloseIsDeliveredFirstAndClosedFiresOnce) {
+    Listener l(loop);
     std::vector<std::string> events;
     l.prepare = [&](TWSocket& s) {
         s.OnDataAvailable = [&](TCustomWSocket& sender, uint16_t) {
@@ -158,54 +166,54 @@ TEST(WSocket, DataArrivingWithThePeersCloseIsDeliveredFirstAndClosedFiresOnce) {
     ASSERT_EQ(send(client, "hello", 5, 0), 5);
     close(client);
     ASSERT_TRUE(
-        PumpUntil([&] { return !events.empty() && events.back().rfind("closed", 0) == 0; }));
-    PumpFor(30);
+        PumpUntil(loop, [&] { return !events.empty() && events.back().rfind("closed", 0) == 0; }));
+    PumpFor(loop, 30);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], "data:hello");
     EXPECT_EQ(events[1], "closed:0");
     EXPECT_EQ(l.accepted[0]->State(), wsClosed);
 }
 
-TEST(WSocket, ResetByPeerFiresClosedOnce) {
-    Listener l;
+TEST_F(WSocket, ResetByPeerFiresClosedOnce) {
+    Listener l(loop);
     int closed = 0;
     l.prepare = [&](TWSocket& s) {
         s.OnDataAvailable = [](TCustomWSocket& sender, uint16_t) { sender.ReceiveStr(); };
         s.OnSessionClosed = [&](TCustomWSocket&, uint16_t) { ++closed; };
     };
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     // Pending unread data plus linger 0 makes the close a reset.
     ASSERT_EQ(send(client, "x", 1, 0), 1);
     linger lg{1, 0};
     setsockopt(client, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
     close(client);
-    ASSERT_TRUE(PumpUntil([&] { return closed > 0; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return closed > 0; }));
     // Sending now finds the connection gone; still no second event.
     l.accepted[0]->OnError = [](TCustomWSocket&) {};
     l.accepted[0]->SendStr("late");
-    PumpFor(30);
+    PumpFor(loop, 30);
     EXPECT_EQ(closed, 1);
 }
 
-TEST(WSocket, LocalCloseFiresClosedWithErrorZeroOnce) {
-    Listener l;
+TEST_F(WSocket, LocalCloseFiresClosedWithErrorZeroOnce) {
+    Listener l(loop);
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     std::vector<int> errors;
     l.accepted[0]->OnSessionClosed = [&](TCustomWSocket&, uint16_t e) { errors.push_back(e); };
     l.accepted[0]->Close();
     EXPECT_EQ(errors, std::vector<int>{0});
     l.accepted[0]->Close();
-    PumpFor(20);
+    PumpFor(loop, 20);
     EXPECT_EQ(errors, std::vector<int>{0});
     char c;
     EXPECT_EQ(recv(client, &c, 1, 0), 0); // the peer sees an orderly close
     close(client);
 }
 
-TEST(WSocket, ExceptionInHandlerAbortsOnlyThatSocket) {
-    Listener l;
+TEST_F(WSocket, ExceptionInHandlerAbortsOnlyThatSocket) {
+    Listener l(loop);
     int bgCalls = 0;
     l.prepare = [&](TWSocket& s) {
         s.OnDataAvailable = [](TCustomWSocket& sender, uint16_t) {
@@ -216,23 +224,23 @@ TEST(WSocket, ExceptionInHandlerAbortsOnlyThatSocket) {
     };
     int bad = ConnectBlocking(l.Port());
     int good = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 2; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 2; }));
     l.accepted[0]->OnBgException = [&](TCustomWSocket&, const std::exception& e, bool& canClose) {
         EXPECT_STREQ(e.what(), "boom");
         EXPECT_TRUE(canClose);
         ++bgCalls;
     };
     ASSERT_EQ(send(bad, "boom", 4, 0), 4);
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted[0]->State() == wsClosed; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted[0]->State() == wsClosed; }));
     EXPECT_EQ(bgCalls, 1);
     ASSERT_EQ(send(good, "hi", 2, 0), 2);
-    EXPECT_EQ(ReadAll(good, 7), "echo:hi");
+    EXPECT_EQ(ReadAll(loop, good, 7), "echo:hi");
     close(bad);
     close(good);
 }
 
-TEST(WSocket, BackgroundHandlerCanKeepTheSocketOpen) {
-    Listener l;
+TEST_F(WSocket, BackgroundHandlerCanKeepTheSocketOpen) {
+    Listener l(loop);
     l.prepare = [&](TWSocket& s) {
         s.OnDataAvailable = [](TCustomWSocket& sender, uint16_t) {
             sender.ReceiveStr();
@@ -243,16 +251,16 @@ TEST(WSocket, BackgroundHandlerCanKeepTheSocketOpen) {
         };
     };
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     ASSERT_EQ(send(client, "x", 1, 0), 1);
-    PumpFor(50);
+    PumpFor(loop, 50);
     EXPECT_EQ(l.accepted[0]->State(), wsConnected);
     close(client);
 }
 
-TEST(WSocket, ConnectReportsStatesAndIsReusableAfterClose) {
-    Listener l;
-    TWSocket c;
+TEST_F(WSocket, ConnectReportsStatesAndIsReusableAfterClose) {
+    Listener l(loop);
+    TWSocket c{loop};
     std::vector<std::pair<int, int>> states;
     std::vector<int> connected;
     c.OnChangeState = [&](TCustomWSocket&, TSocketState from, TSocketState to) {
@@ -262,7 +270,7 @@ TEST(WSocket, ConnectReportsStatesAndIsReusableAfterClose) {
     c.SetAddr("127.0.0.1");
     c.SetPort(std::to_string(l.Port()));
     c.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return !connected.empty(); }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return !connected.empty(); }));
     EXPECT_EQ(connected[0], 0);
     EXPECT_EQ(c.PeerAddr(), "127.0.0.1");
     EXPECT_EQ(c.PeerPort(), std::to_string(l.Port()));
@@ -283,30 +291,30 @@ TEST(WSocket, ConnectReportsStatesAndIsReusableAfterClose) {
     c.SetAddr("127.0.0.1");
     c.SetPort(std::to_string(l.Port()));
     c.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return connected.size() == 2; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return connected.size() == 2; }));
     EXPECT_EQ(connected[1], 0);
     EXPECT_EQ(c.State(), wsConnected);
 }
 
-TEST(WSocket, ConnectToAClosedPortReportsRefused) {
+TEST_F(WSocket, ConnectToAClosedPortReportsRefused) {
     int port;
     {
-        Listener l;
+        Listener l(loop);
         port = l.Port();
     }
-    TWSocket c;
+    TWSocket c{loop};
     int result = -1;
     c.OnSessionConnected = [&](TCustomWSocket&, uint16_t e) { result = e; };
     c.SetAddr("127.0.0.1");
     c.SetPort(std::to_string(port));
     c.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return result >= 0; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return result >= 0; }));
     EXPECT_EQ(result, WSAECONNREFUSED);
     EXPECT_EQ(c.State(), wsClosed);
 }
 
-TEST(WSocket, SendOnAClosedSocketReportsNotConnected) {
-    TWSocket s;
+TEST_F(WSocket, SendOnAClosedSocketReportsNotConnected) {
+    TWSocket s{loop};
     try {
         s.SendStr("x");
         ADD_FAILURE() << "no exception";
@@ -320,16 +328,16 @@ TEST(WSocket, SendOnAClosedSocketReportsNotConnected) {
     EXPECT_EQ(s.LastError(), WSAENOTCONN);
 }
 
-TEST(WSocket, ListenRefusesMissingSettingsAndBusyPorts) {
-    TWSocket s;
+TEST_F(WSocket, ListenRefusesMissingSettingsAndBusyPorts) {
+    TWSocket s{loop};
     try {
         s.Listen();
         ADD_FAILURE();
     } catch (const ESocketException& e) {
         EXPECT_STREQ(e.what(), "listen: port not assigned");
     }
-    Listener l;
-    TWSocket second;
+    Listener l(loop);
+    TWSocket second{loop};
     second.SetAddr("127.0.0.1");
     second.SetPort(std::to_string(l.Port()));
     try {
@@ -341,8 +349,8 @@ TEST(WSocket, ListenRefusesMissingSettingsAndBusyPorts) {
     EXPECT_EQ(second.State(), wsClosed);
 }
 
-TEST(WSocket, NoReceiveLoopGivesOneEventPerReadiness) {
-    Listener l;
+TEST_F(WSocket, NoReceiveLoopGivesOneEventPerReadiness) {
+    Listener l(loop);
     int events = 0;
     std::string got;
     l.prepare = [&](TWSocket& s) {
@@ -355,21 +363,21 @@ TEST(WSocket, NoReceiveLoopGivesOneEventPerReadiness) {
     };
     int client = ConnectBlocking(l.Port());
     ASSERT_EQ(send(client, "abc", 3, 0), 3);
-    ASSERT_TRUE(PumpUntil([&] { return got == "abc"; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return got == "abc"; }));
     EXPECT_GE(events, 3);
     close(client);
 }
 
-TEST(WSocket, ReleaseDestroysLaterWithoutFiringClosed) {
-    Listener l;
+TEST_F(WSocket, ReleaseDestroysLaterWithoutFiringClosed) {
+    Listener l(loop);
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     int closed = 0;
     l.accepted[0]->OnSessionClosed = [&](TCustomWSocket&, uint16_t) { ++closed; };
     TCustomWSocket::Release(std::move(l.accepted[0]));
     char c;
     // The peer sees the connection end once the loop ran the release.
-    ASSERT_TRUE(PumpUntil([&] { return recv(client, &c, 1, MSG_DONTWAIT) == 0; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return recv(client, &c, 1, MSG_DONTWAIT) == 0; }));
     EXPECT_EQ(closed, 0);
     close(client);
 }
@@ -378,8 +386,8 @@ TEST(WSocket, ReleaseDestroysLaterWithoutFiringClosed) {
 
 namespace {
 
-TEST(WSocketPause, DataWaitsWhilePausedAndArrivesOnResume) {
-    Listener l;
+TEST_F(WSocketPause, DataWaitsWhilePausedAndArrivesOnResume) {
+    Listener l(loop);
     std::string got;
     int closed = 0;
     l.prepare = [&](TWSocket& s) {
@@ -387,15 +395,15 @@ TEST(WSocketPause, DataWaitsWhilePausedAndArrivesOnResume) {
         s.OnSessionClosed = [&](TCustomWSocket&, uint16_t) { ++closed; };
     };
     int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil([&] { return l.accepted.size() == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
     l.accepted[0]->Pause();
     ASSERT_EQ(send(client, "held", 4, 0), 4);
     close(client); // a hang-up while paused is not reported either
-    PumpFor(50);
+    PumpFor(loop, 50);
     EXPECT_EQ(got, "");
     EXPECT_EQ(closed, 0);
     l.accepted[0]->Resume();
-    ASSERT_TRUE(PumpUntil([&] { return closed == 1; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return closed == 1; }));
     EXPECT_EQ(got, "held");
 }
 
