@@ -1,7 +1,11 @@
 #include "net/EventLoop.h"
 #include "LoopPump.h"
 
+#include "common/Clock.h"
+
+#include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 #include <vector>
 
@@ -62,4 +66,55 @@ TEST(EventLoop, RunEndsOnQuit) {
     loop.AddTimer(10, [&] { loop.Quit(); });
     loop.Run();
     SUCCEED();
+}
+
+// Another loop (a window toolkit's) waits on Fd() and calls Dispatch(0)
+// whenever it is readable: timers, posts and sockets must all wake it.
+TEST(EventLoop, EmbeddedLoopIsWokenByTimersPostsAndDescriptors) {
+    EventLoop loop;
+    auto pumpEmbedded = [&](const std::function<bool()>& done) {
+        const int64_t end = common::TickCount() + 5000;
+        while (!done() && common::TickCount() < end) {
+            pollfd p{loop.Fd(), POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) loop.Dispatch(0);
+        }
+        return done();
+    };
+    EXPECT_EQ(loop.NextTimerMs(), -1);
+    bool timer = false;
+    const int64_t start = common::TickCount();
+    loop.AddTimer(50, [&] { timer = true; });
+    EXPECT_GT(loop.NextTimerMs(), 0);
+    EXPECT_LE(loop.NextTimerMs(), 50);
+    ASSERT_TRUE(pumpEmbedded([&] { return timer; }));
+    EXPECT_GE(common::TickCount() - start, 45);
+    EXPECT_EQ(loop.NextTimerMs(), -1);
+
+    int posted = 0;
+    loop.Post([&] {
+        ++posted;
+        loop.Post([&] { ++posted; }); // posted while running: a later pass
+    });
+    ASSERT_TRUE(pumpEmbedded([&] { return posted == 2; }));
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    bool readable = false;
+    const uint64_t token =
+        loop.Watch(fds[0], 0x001 /*EPOLLIN*/, [&](uint32_t) { readable = true; });
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    ASSERT_TRUE(pumpEmbedded([&] { return readable; }));
+    loop.Unwatch(token);
+    close(fds[0]);
+    close(fds[1]);
+
+    // A repeating timer keeps waking it; a cancelled one never fires.
+    int repeats = 0, cancelled = 0;
+    const uint64_t rep = loop.AddTimer(
+        10, [&] { ++repeats; }, true);
+    loop.CancelTimer(loop.AddTimer(5, [&] { ++cancelled; }));
+    ASSERT_TRUE(pumpEmbedded([&] { return repeats >= 3; }));
+    loop.CancelTimer(rep);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(loop.NextTimerMs(), -1);
 }
