@@ -25,17 +25,17 @@ std::optional<size_t> TConnectedUsers::IndexOf(const TSessionHandle& session) co
 
 void TConnectedUsers::Add(TConnectedUser row) {
     rows_.push_back(std::move(row));
-    if (OnRowAdded) OnRowAdded(rows_.size() - 1);
+    RowAdded.Notify(rows_.size() - 1);
 }
 
 void TConnectedUsers::SetLine(size_t index, std::string line) {
     rows_.at(index).Line = std::move(line);
-    if (OnRowChanged) OnRowChanged(index);
+    RowChanged.Notify(index);
 }
 
 void TConnectedUsers::Remove(size_t index) {
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (OnRowRemoved) OnRowRemoved(index);
+    RowRemoved.Notify(index);
 }
 
 } // namespace access_control

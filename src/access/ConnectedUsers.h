@@ -4,6 +4,8 @@
 // together. Toolkit-free: a window or the console observes it.
 #pragma once
 
+#include "common/Observers.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,10 +57,11 @@ class TConnectedUsers {
     void SetLine(size_t index, std::string line);
     void Remove(size_t index);
 
-    // Observers (a view model): the row index that was added, changed or removed.
-    std::function<void(size_t)> OnRowAdded;
-    std::function<void(size_t)> OnRowChanged;
-    std::function<void(size_t)> OnRowRemoved;
+    // Observers (a window's model, a console): the row index that was
+    // added, changed or removed.
+    common::TObservers<size_t> RowAdded;
+    common::TObservers<size_t> RowChanged;
+    common::TObservers<size_t> RowRemoved;
 
   private:
     std::vector<TConnectedUser> rows_;

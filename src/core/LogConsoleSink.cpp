@@ -2,12 +2,8 @@
 
 namespace core {
 
-TLogConsoleSink::TLogConsoleSink(TLogView& view, std::ostream& out) : view_(view), out_(out) {
-    view_.OnLineAdded = [this](const TLogLine& line) { out_ << line.Text() << std::endl; };
-}
-
-TLogConsoleSink::~TLogConsoleSink() {
-    view_.OnLineAdded = nullptr;
-}
+TLogConsoleSink::TLogConsoleSink(TLogView& view, std::ostream& out)
+    : out_(out), subscription_(view.LineAdded.Add(
+                     [this](const TLogLine& line) { out_ << line.Text() << std::endl; })) {}
 
 } // namespace core

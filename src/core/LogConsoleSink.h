@@ -8,18 +8,17 @@
 
 namespace core {
 
-// Assigns the view's OnLineAdded while it lives; borrows the view and the
+// Observes the view's added lines while it lives; borrows the view and the
 // stream, both of which must outlive it.
 class TLogConsoleSink {
   public:
     TLogConsoleSink(TLogView& view, std::ostream& out);
-    ~TLogConsoleSink();
     TLogConsoleSink(const TLogConsoleSink&) = delete;
     TLogConsoleSink& operator=(const TLogConsoleSink&) = delete;
 
   private:
-    TLogView& view_;
     std::ostream& out_;
+    common::TSubscription subscription_;
 };
 
 } // namespace core

@@ -5,15 +5,15 @@ namespace core {
 void TLogView::AddLine(TLogLine line) {
     if (lines_.size() >= kMaxLines) {
         lines_.pop_front();
-        if (OnFirstLineDeleted) OnFirstLineDeleted();
+        FirstLineDeleted.Notify();
     }
     lines_.push_back(std::move(line));
-    if (OnLineAdded) OnLineAdded(lines_.back());
+    LineAdded.Notify(lines_.back());
 }
 
 void TLogView::Clear() {
     lines_.clear();
-    if (OnCleared) OnCleared();
+    Cleared.Notify();
 }
 
 } // namespace core

@@ -1,8 +1,9 @@
 // The log view's content, toolkit-free: the rendered lines, newest last, at
-// most kMaxLines of them. A window or the console sink observes it through
-// the On events its owner assigns.
+// most kMaxLines of them. A window and the console sink observe it at once,
+// each through its own subscriptions.
 #pragma once
 
+#include "common/Observers.h"
 #include "core/LogRenderer.h"
 
 #include <cstddef>
@@ -29,9 +30,9 @@ class TLogView {
     const std::deque<TLogLine>& Lines() const { return lines_; }
     size_t LineCount() const { return lines_.size(); }
 
-    std::function<void()> OnFirstLineDeleted;
-    std::function<void(const TLogLine&)> OnLineAdded;
-    std::function<void()> OnCleared;
+    common::TObservers<> FirstLineDeleted;
+    common::TObservers<const TLogLine&> LineAdded;
+    common::TObservers<> Cleared;
 
   private:
     std::deque<TLogLine> lines_;

@@ -99,7 +99,7 @@ TEST_F(ActivityLogTest, UnwritableLogFileIsReportedOncePerFailureStreakAndEntrie
 
 TEST_F(ActivityLogTest, FullViewDropsItsOldestLine) {
     int dropped = 0;
-    log.View().OnFirstLineDeleted = [&] { ++dropped; };
+    auto subscription = log.View().FirstLineDeleted.Add([&] { ++dropped; });
     log.WriteStartupLines(TLanguage(dir.Path()));
     for (int i = 0; i < 997; ++i)
         log.AddEntry("e" + std::to_string(i));
@@ -216,8 +216,11 @@ TEST_F(ActivityLogTest, DataShowsLiterallyAndNeverForgesALine) {
     EXPECT_NE(text.find("\\}\\#FF0000\\{"), std::string::npos);
 }
 
-TEST_F(ActivityLogTest, ConsoleSinkPrintsEachLineWithoutMarkup) {
+TEST_F(ActivityLogTest, ConsoleSinkAndAWindowFollowTheLogAtOnce) {
     std::ostringstream out;
+    std::vector<std::string> window;
+    auto windowSubscription =
+        log.View().LineAdded.Add([&](const TLogLine& line) { window.push_back(line.Text()); });
     {
         TLogConsoleSink sink(log.View(), out);
         log.AddEntry(log.Markup().ClientPrefix(4) + "File " + log.Markup().File("/srv/a.txt"));
@@ -225,6 +228,8 @@ TEST_F(ActivityLogTest, ConsoleSinkPrintsEachLineWithoutMarkup) {
     }
     log.AddEntry("after the sink is gone");
     EXPECT_EQ(out.str(), "[14:05:09] - [4] File /srv/a.txt\n");
+    EXPECT_EQ(window, (std::vector<std::string>{"[14:05:09] - [4] File /srv/a.txt",
+                                                "[14:05:09] - after the sink is gone"}));
 }
 
 } // namespace
