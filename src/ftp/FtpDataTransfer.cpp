@@ -418,16 +418,21 @@ void TFtpServer::StartUpload(TFtpCtrlSocket& client) {
 
 // ---- ABOR -----------------------------------------------------------------
 
+bool TFtpServer::AbortTransfer(TFtpCtrlSocket& client, const std::string& reason) {
+    if (!client.TransferPending) return false;
+    client.TransferError = reason;
+    client.SetAbortingTransfer(true);
+    client.DataSocket->Close();
+    // Not started yet (its start is still posted, or it waits for a
+    // passive connection): nothing heard the close, so end it here.
+    EndWaitingTransfer(client);
+    return true;
+}
+
 void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     // A running transfer, or one still waiting for its data connection,
     // ends with its aborted reply before this one.
-    if (client.TransferPending) {
-        client.TransferError = "ABORT requested by client";
-        client.SetAbortingTransfer(true);
-        client.DataSocket->Close();
-        // Not started yet (its start is still posted, or it waits for a
-        // passive connection): nothing heard the close, so end it here.
-        EndWaitingTransfer(client);
+    if (AbortTransfer(client, "ABORT requested by client")) {
         // The transfer's 426 went first; this closes the exchange.
         answer = "226 ABOR command successful.";
         return;

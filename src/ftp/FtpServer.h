@@ -137,6 +137,10 @@ class TFtpServer {
     // Starts the data connection of a download later (the host calls it
     // after a delayed send).
     void PostStartSend(TFtpCtrlSocket& client);
+    // Ends the session's transfer (running or waiting for its data
+    // connection) at once: the data connection closes and the client hears
+    // "426 Connection closed; <reason>.". False when none runs.
+    bool AbortTransfer(TFtpCtrlSocket& client, const std::string& reason);
     // Ends transfers whose data connection was not made within DataTimeOut
     // ("425") or moved no byte for that long ("426"). `now` is a tick.
     void CheckDataTimeOuts(int64_t now);

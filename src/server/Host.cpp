@@ -2,6 +2,7 @@
 
 #include "access/SessionTotals.h"
 #include "common/Clock.h"
+#include "common/IniFile.h"
 
 #include "access/AccessHandlers.h"
 #include "server/ReplyHook.h"
@@ -46,12 +47,28 @@ void THost::Report(const std::string& message) const {
     if (OnReport) OnReport(message);
 }
 
-ftp::TFtpCtrlSocket* THost::SessionOf(const access_control::TConnectedUser& row) const {
-    for (int i = 0; i < server_->ClientCount(); ++i) {
-        ftp::TFtpCtrlSocket* client = server_->Client(i);
-        if (client == row.Session.Client && client->ID == row.Session.ID) return client;
+bool THost::Disconnect(size_t row) {
+    ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
+    if (!client) return false;
+    client->CloseDelayed();
+    return true;
+}
+
+bool THost::Ban(size_t row) {
+    ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
+    if (!client) return false;
+    try {
+        policy_.IpList.AddBan(client->PeerAddr());
+    } catch (const common::EIniFileException& e) {
+        // The operator hears it; the client is still sent away.
+        Report(e.what());
     }
-    return nullptr;
+    return Disconnect(row);
+}
+
+bool THost::Abort(size_t row) {
+    ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
+    return client && server_->AbortTransfer(*client, "Transfer aborted by the server operator");
 }
 
 void THost::InstallHandlers() {

@@ -39,8 +39,14 @@ class THost {
     access_control::TConnectedUsers& Users() { return users_; }
     const access_control::TLoginTally& AccountTally() const { return accountTally_; }
     const access_control::TLoginTally& AddressTally() const { return addressTally_; }
-    // The session of a row of the connected-users list, or null when it is gone.
-    ftp::TFtpCtrlSocket* SessionOf(const access_control::TConnectedUser& row) const;
+    // The operator's operations on a row of the connected-users list; each
+    // answers false when the row or its session is gone. Disconnect closes
+    // the session (its disconnection handled as any other); Ban adds its
+    // address to [IP Deny] under the first free number, then disconnects
+    // it; Abort ends its transfer with "426" (false when none runs).
+    bool Disconnect(size_t row);
+    bool Ban(size_t row);
+    bool Abort(size_t row);
     // The machine's IPv4 addresses as of the last start.
     const std::vector<std::string>& InterfaceAddresses() const { return interfaceAddresses_; }
 

@@ -31,6 +31,21 @@ void TSessionMonitor::Tick() {
     StorePendingTotals(now);
 }
 
+ftp::TFtpCtrlSocket* TSessionMonitor::SessionOf(size_t row) const {
+    if (row >= policy_.Users.Count()) return nullptr;
+    const access_control::TSessionHandle& handle = policy_.Users.At(row).Session;
+    for (int i = 0; i < server_.ClientCount(); ++i) {
+        ftp::TFtpCtrlSocket* client = server_.Client(i);
+        if (client == handle.Client && client->ID == handle.ID) return client;
+    }
+    return nullptr;
+}
+
+TSessionDetails TSessionMonitor::Details(size_t row, int64_t now) const {
+    const ftp::TFtpCtrlSocket* client = SessionOf(row);
+    return client ? DetailsOf(*client, now, policy_.Language) : IdleDetails(policy_.Language);
+}
+
 void TSessionMonitor::StorePendingTotals(int64_t now) {
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& client = *server_.Client(i);

@@ -10,6 +10,7 @@
 #include "access/PolicyContext.h"
 #include "core/Settings.h"
 #include "ftp/FtpServer.h"
+#include "server/SessionDetails.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,14 @@ class TSessionMonitor {
     const core::TGuardSettings& Guards() const { return guards_; }
 
     void Tick();
+    int64_t Now() const { return clock_(); }
+
+    // The session of a row of the connected-users list, or null when the
+    // row or its session is gone.
+    ftp::TFtpCtrlSocket* SessionOf(size_t row) const;
+    // Every detail of the user-info page for a row at tick `now`; the idle
+    // values when the row or its session is gone.
+    TSessionDetails Details(size_t row, int64_t now) const;
     // A login of `client` failed (a wrong password or an unknown account).
     void LoginFailed(const ftp::TFtpCtrlSocket& client);
 

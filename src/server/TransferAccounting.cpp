@@ -17,14 +17,6 @@ using namespace core;
 
 namespace {
 
-// Size of the transferred file as found now; 0 when nothing matches.
-int64_t FileSizeNow(const std::string& filePath) {
-    if (filePath.empty()) return 0;
-    for (const auto& entry : common::FindFiles(filePath))
-        if (!(entry.Attr & (common::faHidden | common::faDirectory))) return entry.Size;
-    return 0;
-}
-
 double RoundSignificant(double value, int digits) {
     if (value == 0 || !std::isfinite(value)) return 0;
     double magnitude = std::ceil(std::log10(std::fabs(value)));
@@ -33,6 +25,13 @@ double RoundSignificant(double value, int digits) {
 }
 
 } // namespace
+
+int64_t TransferFileSize(const std::string& filePath) {
+    if (filePath.empty()) return 0;
+    for (const auto& entry : common::FindFiles(filePath))
+        if (!(entry.Attr & (common::faHidden | common::faDirectory))) return entry.Size;
+    return 0;
+}
 
 std::string FormatByteCount(int64_t value) {
     std::string digits = value > 0 ? std::to_string(value) : std::string();
@@ -162,7 +161,7 @@ void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
     const bool failed = error != 0 || client.AbortingTransfer();
     const int64_t now = tick_();
     const int64_t elapsed = now / 1000 - client.TransferStartTick / 1000;
-    const int64_t size = FileSizeNow(client.FilePath);
+    const int64_t size = TransferFileSize(client.FilePath);
     double speed;
     int64_t shown;
     int digits = 5;
@@ -197,7 +196,7 @@ void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TW
     const bool failed = error != 0 || client.AbortingTransfer();
     const int64_t now = tick_();
     const int64_t elapsed = now / 1000 - client.TransferStartTick / 1000;
-    const int64_t size = FileSizeNow(client.FilePath);
+    const int64_t size = TransferFileSize(client.FilePath);
     const double speed = elapsed != 0
                              ? static_cast<double>(size) / static_cast<double>(elapsed) / 1024.0
                              : static_cast<double>(size) / 1024.0;

@@ -17,6 +17,9 @@
 
 namespace server {
 
+// Size of the transferred file as found now; 0 when nothing matches.
+int64_t TransferFileSize(const std::string& filePath);
+
 // "### ### ### ###": groups of three digits, every blank of the pattern kept.
 std::string FormatByteCount(int64_t value);
 // Kilobytes per second rounded to `digits` significant digits, with two

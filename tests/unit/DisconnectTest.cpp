@@ -47,7 +47,7 @@ class DisconnectTest : public HostFixture {
                                               nullptr};
     }
     ftp::TFtpCtrlSocket& Session(size_t row) {
-        ftp::TFtpCtrlSocket* s = host->SessionOf(host->Users().At(row));
+        ftp::TFtpCtrlSocket* s = host->Monitor().SessionOf(row);
         EXPECT_NE(s, nullptr);
         return *s;
     }

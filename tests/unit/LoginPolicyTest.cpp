@@ -49,7 +49,7 @@ TEST_F(LoginPolicyTest, SuccessfulLoginRegistersTheSessionAndLogsIt) {
     EXPECT_EQ(countNotices, noticesBefore + 1);
     ASSERT_EQ(host->Users().Count(), 1u);
     EXPECT_EQ(host->Users().Lines()[0], "1 - BOB - 127.0.0.1");
-    ftp::TFtpCtrlSocket* session = host->SessionOf(host->Users().At(0));
+    ftp::TFtpCtrlSocket* session = host->Monitor().SessionOf(0);
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(session->LoggedIn);
     EXPECT_EQ(session->HomeDir, common::LocalToNative(local));

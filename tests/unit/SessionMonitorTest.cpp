@@ -59,25 +59,15 @@ TEST_F(SessionMonitorTest, ARunningDownloadIsNeverTimedOut) {
     auto c = LoggedIn("bob");
     // Active mode to a listener of the test that never reads: the download
     // stays in progress while the clock runs far past the time-out.
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&sin), sizeof sin), 0);
-    listen(listener, 1);
-    socklen_t len = sizeof sin;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&sin), &len);
-    const int p = ntohs(sin.sin_port);
-    EXPECT_EQ(
-        c->Command("PORT 127,0,0,1," + std::to_string(p / 256) + "," + std::to_string(p % 256)),
-        "200 Port command successful.");
+    const TStalledTarget target = StalledTarget();
+    EXPECT_EQ(c->Command(target.PortCommand), "200 Port command successful.");
     EXPECT_EQ(c->Command("RETR big.bin"), "150 Opening data connection for big.bin.");
     offsetMs = 30 * 60 * 1000;
     NextTick();
     NextTick();
     EXPECT_FALSE(Has("Connection Time-Out For"));
     EXPECT_EQ(c->Pending(), "");
-    close(listener);
+    close(target.Fd);
 }
 
 TEST_F(SessionMonitorTest, RepeatedFailuresBanTheAddressUntilTheBanExpires) {
