@@ -1,12 +1,9 @@
 #include "app/HeadlessServer.h"
 
 #include "app/SignalWatch.h"
-#include "core/ActivityLog.h"
-#include "core/Language.h"
 #include "core/LogConsoleSink.h"
-#include "core/Settings.h"
 #include "net/EventLoop.h"
-#include "server/Host.h"
+#include "server/ServerRuntime.h"
 
 #include <iostream>
 
@@ -14,25 +11,15 @@ namespace app {
 
 int RunHeadless(const std::string& configDir) {
     net::EventLoop loop;
-    const core::TReportFunction report = [](const std::string& message) {
-        std::cerr << message << std::endl;
-    };
-
-    core::TLanguage language(configDir);
-    core::TActivityLog log(configDir);
-    log.OnReport = report;
-    core::TLogConsoleSink sink(log.View(), std::cout);
-    log.SetTagColors(core::TSettings(configDir).ReadTagColors(report));
-    log.WriteStartupLines(language);
-
-    server::THost host(configDir, log, language, loop);
-    host.OnReport = report;
-    host.StartServer();
-    host.ComposeBanner();
+    server::TServerRuntime runtime(
+        configDir, loop, [](const std::string& message) { std::cerr << message << std::endl; });
+    // The console follows the log from its first line.
+    core::TLogConsoleSink sink(runtime.Log().View(), std::cout);
+    runtime.Start();
 
     TSignalWatch signals(loop, [&](int) {
         if (loop.Quitting()) return;
-        host.StopServer();
+        runtime.Shutdown();
         loop.Quit();
     });
     loop.Run();

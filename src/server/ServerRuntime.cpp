@@ -1,0 +1,27 @@
+#include "server/ServerRuntime.h"
+
+#include "core/Settings.h"
+
+namespace server {
+
+TServerRuntime::TServerRuntime(const std::string& configDir, net::EventLoop& loop,
+                               core::TReportFunction report)
+    : configDir_(configDir), report_(std::move(report)), language_(configDir), log_(configDir) {
+    log_.OnReport = report_;
+    host_ = std::make_unique<THost>(configDir, log_, language_, loop);
+    host_->OnReport = report_;
+}
+
+void TServerRuntime::Start(const std::function<void()>& beforeBanner) {
+    log_.SetTagColors(core::TSettings(configDir_).ReadTagColors(report_));
+    log_.WriteStartupLines(language_);
+    host_->StartServer();
+    if (beforeBanner) beforeBanner();
+    host_->ComposeBanner();
+}
+
+void TServerRuntime::Shutdown() {
+    host_->StopServer();
+}
+
+} // namespace server
