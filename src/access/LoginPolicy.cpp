@@ -5,6 +5,8 @@
 #include "access/AccountKeys.h"
 #include "access/PasswordDigest.h"
 #include "access/SessionLog.h"
+#include "access/SessionTotals.h"
+#include "common/IniFile.h"
 #include "common/FileSystem.h"
 #include "common/NativePath.h"
 
@@ -72,6 +74,12 @@ void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::strin
         ctx.AccountTally.Update(userName, ctx.AccountTally.Count(userName) + 1);
         const std::string newAddressKey = AddressTallyKey(userName, address);
         ctx.AddressTally.Update(newAddressKey, ctx.AddressTally.Count(newAddressKey) + 1);
+        // Bytes still waiting belong to the account they were moved under.
+        try {
+            StorePendingTotals(ctx, client);
+        } catch (const common::EIniFileException& e) {
+            if (ctx.Report) ctx.Report(e.what());
+        }
         row.CountedName = userName;
         row.CountedAddress = address;
     }

@@ -23,9 +23,8 @@ int64_t StoreTotal(const TAccountStore& accounts, const std::string& userName, T
 // Adds what the session (in row) moved since its last write to the kinds
 // marked (1: download, 2: upload).
 void StoreSessionBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TConnectedUser& row,
-                       uint8_t kinds, int64_t now) {
+                       uint8_t kinds) {
     client.TotalsPending = 0;
-    client.TotalsHoldUntil = now + kTotalsWriteInterval;
     for (const TTotalKind kind : {tkDownload, tkUpload}) {
         const bool download = kind == tkDownload;
         if (!(kinds & (download ? 1 : 2))) continue;
@@ -61,13 +60,20 @@ void AddTransferredBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TTota
         copy = copy > kMax - bytes ? kMax : copy + bytes;
         return;
     }
-    StoreSessionBytes(ctx, client, ctx.Users.At(*index), client.TotalsPending, now);
+    client.TotalsHoldUntil = now + kTotalsWriteInterval;
+    StoreSessionBytes(ctx, client, ctx.Users.At(*index), client.TotalsPending);
 }
 
 void FlushPendingTotals(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, int64_t now) {
+    if (!client.TotalsPending || now < client.TotalsHoldUntil) return;
+    client.TotalsHoldUntil = now + kTotalsWriteInterval;
+    StorePendingTotals(ctx, client);
+}
+
+void StorePendingTotals(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client) {
     if (!client.TotalsPending) return;
     if (const auto index = ctx.Users.IndexOf(TSessionHandle{&client, client.ID}))
-        StoreSessionBytes(ctx, client, ctx.Users.At(*index), client.TotalsPending, now);
+        StoreSessionBytes(ctx, client, ctx.Users.At(*index), client.TotalsPending);
 }
 
 void StoreSessionTotals(const TAccountStore& accounts, ftp::TFtpCtrlSocket& client,

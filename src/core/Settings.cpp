@@ -147,11 +147,22 @@ std::string TSettings::ReadBindAddress(const TReportFunction& report) const {
     const std::string address = common::Trim(ini_.ReadString(kSetup, kBindAddress, ""));
     net::TSockAddr parsed;
     if (address.empty()) return "0.0.0.0";
-    if (net::TSockAddr::FromNumeric(address, parsed)) return address;
+    if (net::TSockAddr::FromNumeric(address, parsed) && parsed.IsUnicast()) return address;
     if (report)
         report("BindAddress \"" + address +
-               "\" is not an IPv4 or IPv6 address: the server listens on 0.0.0.0.");
+               "\" is not an IPv4 or IPv6 address of this machine's kind (no broadcast or "
+               "multicast): the server listens on 0.0.0.0.");
     return "0.0.0.0";
+}
+
+TWindowPlacement ClampPlacement(TWindowPlacement p, int screenWidth, int screenHeight) {
+    if (p.Left < 0) p.Left = 0;
+    if (p.Top < 0) p.Top = 0;
+    if (p.Width < kMinWindowWidth) p.Width = kMinWindowWidth;
+    if (p.Height < kMinWindowHeight) p.Height = kMinWindowHeight;
+    if (p.Left + p.Width > screenWidth) p.Left = screenWidth - p.Width;
+    if (p.Top + p.Height > screenHeight) p.Top = screenHeight - p.Height;
+    return p;
 }
 
 TWindowPlacement TSettings::ReadWindowPlacement(const TWindowPlacement& current) const {

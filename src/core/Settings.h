@@ -118,6 +118,15 @@ struct TWindowPlacement {
     friend bool operator==(const TWindowPlacement&, const TWindowPlacement&) = default;
 };
 
+// The main window's smallest size.
+inline constexpr int kMinWindowWidth = 430;
+inline constexpr int kMinWindowHeight = 415;
+
+// A stored placement made to fit: never above or left of the screen, never
+// smaller than the smallest size, its right and bottom edges moved back onto
+// a screen of the given size.
+TWindowPlacement ClampPlacement(TWindowPlacement placement, int screenWidth, int screenHeight);
+
 // Font of the log view.
 struct TLogFont {
     enum TStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -76,14 +76,12 @@ bool TFtpServer::SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr
 }
 
 bool TFtpServer::PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address) {
-    in_addr announced{};
-    if (!PassiveAddress.empty() && inet_pton(AF_INET, PassiveAddress.c_str(), &announced) == 1) {
-        address = ntohl(announced.s_addr);
-        return true;
-    }
     net::TSockAddr local;
     if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
-    const std::string text = local.Text();
+    // An IPv6 client could not reach an IPv4 data port, whatever is announced.
+    if (local.IsV6() && !local.IsV4Mapped()) return false;
+    in_addr announced{};
+    const std::string text = PassiveAddress.empty() ? local.Text() : PassiveAddress;
     if (inet_pton(AF_INET, text.c_str(), &announced) != 1) return false;
     address = ntohl(announced.s_addr);
     return true;

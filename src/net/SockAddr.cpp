@@ -21,6 +21,20 @@ bool TSockAddr::IsV4Mapped() const {
     return IsV6() && IN6_IS_ADDR_V4MAPPED(&reinterpret_cast<const sockaddr_in6*>(&storage)->sin6_addr);
 }
 
+bool TSockAddr::IsUnicast() const {
+    uint32_t v4 = 0;
+    if (IsV6()) {
+        const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&storage)->sin6_addr;
+        if (IN6_IS_ADDR_MULTICAST(&a)) return false;
+        if (!IN6_IS_ADDR_V4MAPPED(&a)) return true;
+        std::memcpy(&v4, &a.s6_addr[12], sizeof v4);
+    } else {
+        v4 = reinterpret_cast<const sockaddr_in*>(&storage)->sin_addr.s_addr;
+    }
+    v4 = ntohl(v4);
+    return v4 != INADDR_BROADCAST && !IN_MULTICAST(v4);
+}
+
 std::string TSockAddr::Text() const {
     char text[INET6_ADDRSTRLEN] = {};
     if (IsV6()) {

@@ -25,6 +25,9 @@ struct TSockAddr {
     std::string Text() const;
     // True for an IPv6 address that is really an IPv4 one (mapped).
     bool IsV4Mapped() const;
+    // False for broadcast and multicast addresses (of either family, also
+    // mapped), which no client can connect to.
+    bool IsUnicast() const;
 
     // A numeric IPv4 or IPv6 address ("192.0.2.1", "2001:db8::1");
     // false when the text is neither.

@@ -3,6 +3,7 @@
 #include "access/SessionTotals.h"
 #include "common/Clock.h"
 #include "common/IniFile.h"
+#include "core/LanguageKeys.h"
 
 #include "access/AccessHandlers.h"
 #include "server/ReplyHook.h"
@@ -45,6 +46,18 @@ void THost::SetClock(TSessionMonitor::TTickFunction clock) {
 
 void THost::Report(const std::string& message) const {
     if (OnReport) OnReport(message);
+}
+
+TClientCountView THost::ClientCountView() const {
+    const int n = ClientCount();
+    TClientCountView view;
+    view.Panel = n > 0 ? std::to_string(n) + " " + language_.Text(lang::sUser)
+                       : language_.Text(lang::sNoUser);
+    view.TrayHint = language_.Text(lang::sFTP) + " Client: " + std::to_string(n);
+    view.Tray = !Listening() ? TTrayImage::Stopped
+                : n > 0      ? TTrayImage::RunningWithClients
+                             : TTrayImage::Running;
+    return view;
 }
 
 bool THost::Disconnect(size_t row) {

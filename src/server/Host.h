@@ -24,6 +24,16 @@
 
 namespace server {
 
+// The tray icon's three images.
+enum class TTrayImage { Stopped, Running, RunningWithClients };
+
+// What the client-count refresh shows.
+struct TClientCountView {
+    std::string Panel;    // "N Users" or "No Users"
+    std::string TrayHint; // "Brevant FTP Server Client: N"
+    TTrayImage Tray = TTrayImage::Stopped;
+};
+
 class THost {
   public:
     // configDir: the folder of config.ini and users.ini.
@@ -51,6 +61,9 @@ class THost {
     const std::vector<std::string>& InterfaceAddresses() const { return interfaceAddresses_; }
 
     int ClientCount() const { return server_->ClientCount(); }
+    // The status-bar text, tray hint and tray image for the current client
+    // count (and server state: a stopped server shows the stopped image).
+    TClientCountView ClientCountView() const;
     bool Listening() const { return server_->Listening(); }
 
     // Reads the start settings, lists the interface addresses and starts the

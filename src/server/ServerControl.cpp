@@ -2,6 +2,8 @@
 // the banner composed from the server's welcome file.
 #include "server/Host.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/MessageReply.h"
 #include "core/Version.h"
@@ -41,13 +43,25 @@ void THost::StartServer() {
 
     interfaceAddresses_ = LocalIPv4Addresses();
 
+    bool failed = false;
+    std::string reason;
     try {
         server_->Start();
+    } catch (const std::exception& e) {
+        failed = true;
+        reason = e.what();
     } catch (...) {
+        failed = true;
+    }
+    if (failed) {
         // A taken port, an empty or unknown port, an address that cannot be
-        // bound: all reported alike.
+        // bound: all logged alike; the operator also hears the reason.
         log_.AddEntry(FormatText(language_.Text(lang::sNoPort), {server_->Port}));
         log_.AddEntry(language_.Text(lang::sNotStart));
+        std::replace_if(
+            reason.begin(), reason.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        Report("The server could not listen on " + server_->Addr + " port " + server_->Port +
+               (reason.empty() ? "." : ": " + reason));
     }
     if (OnServerStateChanged) OnServerStateChanged();
 }

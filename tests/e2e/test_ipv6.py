@@ -83,6 +83,16 @@ class DualStackTest(ServerTestCase):
             got = io.BytesIO()
             ftp.retrbinary("RETR data.bin", got.write)
             self.assertEqual(got.getvalue(), self.payload)
+            # EPRT in the mapped form names the client itself; nothing else.
+            for command, code in (("EPRT |2|::ffff:127.0.0.1|40000|", "200"),
+                                  ("EPRT |2|::ffff:127.0.0.2|40000|", "501"),
+                                  ("EPRT |2|::1|40000|", "501")):
+                with self.subTest(command=command):
+                    try:
+                        reply = ftp.sendcmd(command)
+                    except ftplib.error_perm as refused:
+                        reply = str(refused)
+                    self.assertEqual(reply[:3], code)
         finally:
             ftp.quit()
         # Shown as 127.0.0.1, never as ::ffff:127.0.0.1, so IPv4 address
@@ -137,6 +147,27 @@ class DualStackTest(ServerTestCase):
                 self.assertEqual(read(out), self.payload)
 
 
+@unittest.skipUnless(ipv6_loopback_works(), "no IPv6 loopback here")
+class PassiveAddressOnIPv6Test(ServerTestCase):
+    def test_pasv_names_no_ipv4_address_to_an_ipv6_client(self):
+        self.write_users({"bob": self.account(VirtualDir="1")})
+        self.start_server(setup="BindAddress=::\nPassiveAddress=127.0.0.1")
+        raw = RawControl6(self.port)
+        try:
+            raw.command("USER bob")
+            self.assertEqual(raw.command("PASS secret").code, 230)
+            self.assertEqual(raw.command("PASV").code, 425)
+            self.assertEqual(raw.command("EPSV").code, 229)
+        finally:
+            raw.close()
+        # An IPv4 client of the same listener is told the configured address.
+        ftp = self.login("bob")
+        try:
+            self.assertEqual(pasv_target(ftp.sendcmd("PASV"))[0], "127.0.0.1")
+        finally:
+            ftp.quit()
+
+
 class BindAddressTest(ServerTestCase):
     def test_bind_address_limits_the_listener(self):
         self.write_users({"bob": self.account()})
@@ -146,14 +177,17 @@ class BindAddressTest(ServerTestCase):
             with self.assertRaises(OSError):
                 socket.create_connection(("::1", self.port), timeout=5).close()
 
-    def test_unreadable_bind_address_is_reported_and_left_out(self):
-        self.write_users({"bob": self.account()})
-        self.start_server(setup="BindAddress=not an address")
-        self.login("bob").quit()
-        # Reported on standard error, before the start.
-        server, self.server = self.server, None
-        self.assertEqual(server.stop(), 0)
-        self.assertIn('BindAddress "not an address" is not', server.stderr)
+    def test_unusable_bind_address_is_reported_and_left_out(self):
+        for value in ("not an address", "255.255.255.255", "224.0.0.1", "ff02::1",
+                      "::ffff:255.255.255.255"):
+            with self.subTest(value=value):
+                self.write_users({"bob": self.account()})
+                self.start_server(setup="BindAddress=" + value)
+                self.login("bob").quit()
+                # Reported on standard error, before the start.
+                server, self.server = self.server, None
+                self.assertEqual(server.stop(), 0)
+                self.assertIn('BindAddress "%s" is not' % value, server.stderr)
 
 
 if __name__ == "__main__":

@@ -147,8 +147,11 @@ TEST_F(DisconnectTest, TransfersWithinASecondOfAWriteAreStoredTogetherLater) {
     EXPECT_EQ(stored(tkDownload), 100);
     EXPECT_EQ(s.TotalDownload, 120);
     EXPECT_TRUE(accounts.ReadString("bob", "TotalUpload").empty());
-    // The tick writes both; a zero-byte upload still leaves its key.
+    // A tick within the second writes nothing; the first after it writes
+    // both, and a zero-byte upload still leaves its key.
     access_control::FlushPendingTotals(ctx, s, 10'900);
+    EXPECT_EQ(stored(tkDownload), 100);
+    access_control::FlushPendingTotals(ctx, s, 11'000);
     EXPECT_EQ(stored(tkDownload), 120);
     EXPECT_EQ(accounts.ReadString("bob", "TotalUpload"), "0");
     // Once the second has passed, a transfer is written at once again.
@@ -160,6 +163,25 @@ TEST_F(DisconnectTest, TransfersWithinASecondOfAWriteAreStoredTogetherLater) {
     Quit(*a);
     EXPECT_EQ(stored(tkDownload), 125);
     EXPECT_EQ(stored(tkUpload), 7);
+}
+
+TEST_F(DisconnectTest, WaitingBytesStayWithTheAccountThatMovedThemAfterASecondLogin) {
+    using access_control::tkDownload;
+    AddAccount("bob");
+    AddAccount("carol");
+    Start();
+    auto c = LoggedIn("bob");
+    auto ctx = Context();
+    host->SetClock([] { return int64_t{10'000}; });
+    access_control::AddTransferredBytes(ctx, Session(0), tkDownload, 100, 10'000);
+    access_control::AddTransferredBytes(ctx, Session(0), tkDownload, 20, 10'400);
+    EXPECT_EQ(Login(*c, "carol", "secret"), "230 User carol logged in.");
+    access_control::FlushPendingTotals(ctx, Session(0), 11'000);
+    EXPECT_EQ(accounts.ReadTotal("bob", tkDownload), 120);
+    EXPECT_TRUE(accounts.ReadString("carol", "TotalDownload").empty());
+    Quit(*c);
+    EXPECT_EQ(accounts.ReadTotal("bob", tkDownload), 120);
+    EXPECT_EQ(accounts.ReadTotal("carol", tkDownload), 0);
 }
 
 TEST_F(DisconnectTest, StopWithLoggedInClientsLogsEachDisconnectionBeforeTheStop) {

@@ -57,10 +57,16 @@ TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerSto
         host.reset();
         log.Clear();
         host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
+        std::vector<std::string> heard;
+        host->OnReport = [&](const std::string& m) { heard.push_back(m); };
         host->StartServer();
         EXPECT_FALSE(host->Listening());
         EXPECT_EQ(Entries(), (std::vector<std::string>{"Port already in use. Choose another one.",
                                                        "Server not started."}));
+        // The operator also hears why, on one line.
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].rfind("The server could not listen on 0.0.0.0 port " + p, 0), 0u);
+        EXPECT_EQ(heard[0].find_first_of("\r\n"), std::string::npos);
     }
 }
 
