@@ -6,8 +6,8 @@
 #include "access/PasswordDigest.h"
 #include "access/SessionLog.h"
 #include "access/SessionTotals.h"
-#include "common/IniFile.h"
 #include "common/FileSystem.h"
+#include "common/IniFile.h"
 #include "common/NativePath.h"
 
 #include <algorithm>

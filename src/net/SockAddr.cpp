@@ -18,7 +18,8 @@ void TSockAddr::SetPort(uint16_t port) {
 }
 
 bool TSockAddr::IsV4Mapped() const {
-    return IsV6() && IN6_IS_ADDR_V4MAPPED(&reinterpret_cast<const sockaddr_in6*>(&storage)->sin6_addr);
+    return IsV6() &&
+           IN6_IS_ADDR_V4MAPPED(&reinterpret_cast<const sockaddr_in6*>(&storage)->sin6_addr);
 }
 
 bool TSockAddr::IsUnicast() const {

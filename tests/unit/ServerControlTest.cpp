@@ -171,3 +171,26 @@ TEST_F(ServerControlTest, ShowCommandEchoesClientCommandsIntoTheLog) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServerControlTest, ClientCountShowsInThePanelTheTrayHintAndImage) {
+    AddAccount("bob");
+    Start();
+    auto view = host->ClientCountView();
+    EXPECT_EQ(view.Panel, "No Users");
+    EXPECT_EQ(view.TrayHint, "Brevant FTP Server Client: 0");
+    EXPECT_EQ(view.Tray, server::TTrayImage::Running);
+    auto a = LoggedIn("bob");
+    auto b = Connect(); // counted while not logged in too
+    view = host->ClientCountView();
+    EXPECT_EQ(view.Panel, "2 Users");
+    EXPECT_EQ(view.TrayHint, "Brevant FTP Server Client: 2");
+    EXPECT_EQ(view.Tray, server::TTrayImage::RunningWithClients);
+    host->StopServer();
+    view = host->ClientCountView();
+    EXPECT_EQ(view.Panel, "No Users");
+    EXPECT_EQ(view.Tray, server::TTrayImage::Stopped) << "a stopped server never looks running";
+}
+
+} // namespace

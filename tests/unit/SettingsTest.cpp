@@ -228,3 +228,20 @@ TEST(Settings, WriteIntoMissingFolderRaisesTheWriteError) {
 }
 
 } // namespace
+
+TEST(WindowPlacement, StoredPlacementIsClampedOntoTheScreen) {
+    struct Case {
+        TWindowPlacement stored, shown;
+    } cases[] = {
+        {{10, 20, 500, 450, 1}, {10, 20, 500, 450, 1}},
+        {{-5, -7, 500, 450, 0}, {0, 0, 500, 450, 0}},
+        {{10, 20, 200, 100, 0}, {10, 20, 430, 415, 0}},
+        // Beyond the right and bottom edges: moved back so the edges meet.
+        {{900, 1500, 600, 450, 0}, {1080 - 450, 1920 - 600, 600, 450, 0}},
+    };
+    for (const Case& c : cases) {
+        const TWindowPlacement got = ClampPlacement(c.stored, 1920, 1080);
+        EXPECT_EQ(got, c.shown) << got.Top << "," << got.Left << "," << got.Width << ","
+                                << got.Height;
+    }
+}
