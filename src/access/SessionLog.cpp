@@ -6,7 +6,7 @@ namespace access_control {
 
 void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
                      const std::string& message) {
-    ctx.Log.AddEntry(ctx.Log.Markup().ClientPrefix(client.ID) + message);
+    ctx.Log.AddClientEntry(client.ID, message);
 }
 
 void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,

@@ -27,7 +27,7 @@ std::string TTreeHandlers::File(const std::string& nativePath) const {
 }
 
 void TTreeHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
-    log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
+    log_.AddClientEntry(client.ID, message);
 }
 
 void TTreeHandlers::Install(ftp::TFtpServer& server) {

@@ -18,7 +18,7 @@ TAccessEntries ReadUsableEntries(const TAccountStore& store, const std::string& 
 }
 
 bool ContainsText(const std::string& needle, const std::string& hay) {
-    return UpperCase(hay).find(UpperCase(needle)) != std::string::npos;
+    return common::ContainsIgnoringCase(hay, needle);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/HeadlessServer.h"
 #include "app/InstanceLock.h"
 #include "app/SignalWatch.h"
+#include "core/Version.h"
 
 #include <clocale>
 #include <csignal>
@@ -47,6 +48,14 @@ int main(int argc, char* argv[]) {
     if (!cl.Error.empty()) {
         std::cerr << cl.Error << "\n" << app::kUsage << std::endl;
         return 2;
+    }
+    if (cl.Help) {
+        std::cout << app::kUsage << "\n\n" << app::kHelp << std::endl;
+        return 0;
+    }
+    if (cl.Version) {
+        std::cout << core::kProductName << " " << core::kVersion << std::endl;
+        return 0;
     }
 
     std::error_code ec;

@@ -43,6 +43,26 @@ std::string UpperCase(std::string s) {
     return s;
 }
 
+bool ContainsIgnoringCase(const std::string& hay, const std::string& needle) {
+    return UpperCase(hay).find(UpperCase(needle)) != std::string::npos;
+}
+
+std::string ReplaceAllIgnoringCase(const std::string& text, const std::string& what,
+                                   const std::string& with, bool& found) {
+    found = false;
+    const std::string upperText = UpperCase(text);
+    const std::string upperWhat = UpperCase(what);
+    if (upperWhat.empty()) return text;
+    std::string result;
+    size_t from = 0;
+    for (size_t at; (at = upperText.find(upperWhat, from)) != std::string::npos;
+         from = at + what.size()) {
+        found = true;
+        result += text.substr(from, at - from) + with;
+    }
+    return result + text.substr(from);
+}
+
 std::string LowerCase(std::string s) {
     for (auto& c : s)
         c = Lower(c);

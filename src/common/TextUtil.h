@@ -10,6 +10,12 @@ std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
 std::string UpperCase(std::string s);
 std::string LowerCase(std::string s);
+// True when `needle` occurs in `hay`, letter case ignored (ASCII).
+bool ContainsIgnoringCase(const std::string& hay, const std::string& needle);
+// Every occurrence of `what` in `text`, letter case ignored, replaced by
+// `with`; `found` tells whether there was any.
+std::string ReplaceAllIgnoringCase(const std::string& text, const std::string& what,
+                                   const std::string& with, bool& found);
 // ASCII comparison without regard to letter case.
 bool SameText(const std::string& a, const std::string& b);
 // A byte below 0x20 or 0x7F (DEL): a control byte in client input.

@@ -18,6 +18,10 @@ std::string TActivityLog::FrameEntry(const TDateTime& when, const std::string& e
     return framed;
 }
 
+void TActivityLog::AddClientEntry(int32_t id, const std::string& markup) {
+    AddEntry(markup_.ClientPrefix(id) + markup);
+}
+
 void TActivityLog::AddEntry(const std::string& markup) {
     // A control byte that reached the entry unescaped still never breaks a
     // line of the file or the console.

@@ -38,6 +38,8 @@ class TActivityLog {
     // Adds one entry in colour markup. A log file that cannot be written is
     // reported once per run of failures; the entry still reaches the view.
     void AddEntry(const std::string& entry);
+    // An entry about one client session: its prefix ("[id] ") and the markup.
+    void AddClientEntry(int32_t id, const std::string& entry);
 
     // The echo of a client command when ShowCommand is on: "[id] KEYWORD: k
     // -- PARAMS: p -- ANSWER: a" with the labels in MiscTag. The parameter of

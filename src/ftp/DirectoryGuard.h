@@ -8,14 +8,15 @@
 
 namespace ftp {
 
-class DirectoryGuard {
+class TDirectoryGuard {
   public:
-    explicit DirectoryGuard(TFtpCtrlSocket& client) : client_(client), saved_(client.Directory()) {}
+    explicit TDirectoryGuard(TFtpCtrlSocket& client)
+        : client_(client), saved_(client.Directory()) {}
     // Exactly the directory the command started in: the rules that apply
     // to a client's change are not applied again to it.
-    ~DirectoryGuard() { client_.RestoreDirectory(saved_); }
-    DirectoryGuard(const DirectoryGuard&) = delete;
-    DirectoryGuard& operator=(const DirectoryGuard&) = delete;
+    ~TDirectoryGuard() { client_.RestoreDirectory(saved_); }
+    TDirectoryGuard(const TDirectoryGuard&) = delete;
+    TDirectoryGuard& operator=(const TDirectoryGuard&) = delete;
 
   private:
     TFtpCtrlSocket& client_;

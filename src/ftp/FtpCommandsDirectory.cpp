@@ -23,9 +23,9 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
                             TFtpString& answer) {
     const std::string saved = client.Directory();
     try {
-        if (client.LineWasCut) throw FtpServerException("Path too long");
+        if (client.LineWasCut) throw EFtpServerException("Path too long");
         client.SetDirectory(SlashToBackslash(HomeRelative(common::Trim(params))));
-        if (client.Directory().size() > kFtpStringMax) throw FtpServerException("Path too long");
+        if (client.Directory().size() > kFtpStringMax) throw EFtpServerException("Path too long");
         bool allowed = true;
         if (OnChangeDirectory) OnChangeDirectory(*this, client, client.Directory(), allowed);
         if (allowed) {
@@ -59,7 +59,7 @@ void TFtpServer::CommandXPWD(TFtpCtrlSocket& client, TFtpString& keyword, TFtpSt
 void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
     try {
-        DirectoryGuard restore(client);
+        TDirectoryGuard restore(client);
         const TCheckedPath check = CheckWith(OnMakeDirectory, client, params);
         const std::string& shown = check.Shown;
         if (!check.Allowed)
@@ -79,7 +79,7 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
 
 void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
-    DirectoryGuard restore(client);
+    TDirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidateRmd, client, params);
     const std::string& shown = check.Shown;
     const std::string& path = check.Path;

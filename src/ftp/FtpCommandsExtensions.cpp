@@ -121,7 +121,7 @@ void TFtpServer::SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtp
         answer = "501 Syntax: SITE CHMOD <mode> <file>";
         return;
     }
-    DirectoryGuard restore(client);
+    TDirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidateChange, client, name);
     if (!check.Allowed || !common::AnyEntryExists(check.Path) ||
         !common::SetFileMode(check.Path, static_cast<unsigned>(std::stoul(modeText, nullptr, 8))))
@@ -170,7 +170,7 @@ void TFtpServer::CommandMFMT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::ChangeFileTime(TFtpCtrlSocket& client, const std::string& name, time_t mtime,
                                 const std::string& done, TFtpString& answer) {
-    DirectoryGuard restore(client);
+    TDirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidateChange, client, name);
     if (!check.Allowed)
         answer = "550 '" + check.Shown + "': permission denied.";

@@ -12,7 +12,7 @@ namespace ftp {
 
 void TFtpServer::CommandDELE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    DirectoryGuard guard(client);
+    TDirectoryGuard guard(client);
     const TCheckedPath check = CheckWith(OnValidateDele, client, params);
     if (!check.Allowed)
         answer = "550 Permission denied.";
@@ -30,7 +30,7 @@ void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
                              TFtpString& answer) {
     // The dispatcher cleared any earlier source: a refused or failed RNFR
     // leaves none.
-    DirectoryGuard guard(client);
+    TDirectoryGuard guard(client);
     const TCheckedPath check = CheckWith(OnValidateRnFr, client, params);
     if (!check.Allowed) {
         answer = "550 Cannot RNFR.";
@@ -53,7 +53,7 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "503 Bad sequence of commands.";
         return;
     }
-    DirectoryGuard guard(client);
+    TDirectoryGuard guard(client);
     const TCheckedPath check = CheckWith(OnValidateRnTo, client, params);
     const std::string& from = client.FromFileName;
     const std::string& fromShown = client.FromFileShown;
@@ -79,7 +79,7 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
-    DirectoryGuard guard(client);
+    TDirectoryGuard guard(client);
     const std::optional<std::string> path = PathAfterHook(client, params);
     if (!path) {
         answer = "550 Command failed: File not found.";
@@ -114,7 +114,7 @@ void TFtpServer::CommandMDTM(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = missing;
         return;
     }
-    DirectoryGuard guard(client);
+    TDirectoryGuard guard(client);
     const std::optional<std::string> checked = PathAfterHook(client, params);
     if (!checked) {
         answer = missing;

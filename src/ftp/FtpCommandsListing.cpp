@@ -26,7 +26,7 @@ void TFtpServer::CommandMLSD(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 void TFtpServer::CommandMLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
     const std::string shown = params.empty() ? "." : params;
-    DirectoryGuard guard(client);
+    TDirectoryGuard guard(client);
     // The item itself, named without wildcards, never a folder's content; a
     // folder (a link among them) is found with a trailing slash too.
     auto find = [&](const std::string& name) {

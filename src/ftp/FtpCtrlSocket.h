@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Stream.h"
+#include "ftp/FtpCommandType.h"
 #include "net/WSocket.h"
 
 #include <cstdint>
@@ -77,7 +78,7 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string TransferError;
     int64_t ByteCount = 0;
     bool EndOfFileSeen = false;
-    uint8_t CurrentCommand = 0;
+    TFtpCmdType CurrentCommand = ftpcPORT;
     int64_t RestartPos = 0;
     // Source of a rename, set by RNFR for the command that follows it only.
     std::string FromFileName;
@@ -112,7 +113,7 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     bool LineWasCut = false;
     // Command that started the running transfer (its completion reply
     // depends on it, whatever was sent since).
-    uint8_t TransferCommand = 0;
+    TFtpCmdType TransferCommand = ftpcPORT;
     // The active data connection could not be established.
     bool DataConnectFailed = false;
     // An over-long line was refused: what follows is read and dropped.

@@ -27,13 +27,13 @@ int GetInteger(const std::string& text, size_t& at) {
     long value = 0;
     while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
         value = value * 10 + (text[at] - '0');
-        if (value > 1000000) throw FtpServerException("GetInteger: number too large");
+        if (value > 1000000) throw EFtpServerException("GetInteger: number too large");
         ++at;
     }
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
         ++at;
     if (at < text.size()) {
-        if (text[at] != ',') throw FtpServerException("GetInteger: unexpected char");
+        if (text[at] != ',') throw EFtpServerException("GetInteger: unexpected char");
         ++at;
     }
     return static_cast<int>(value);
@@ -55,10 +55,10 @@ void TFtpServer::CommandPORT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         for (int& v : n)
             v = GetInteger(params, at);
         for (int i = 0; i < 4; ++i)
-            if (n[i] > 255) throw FtpServerException("bad address");
-        if (n[4] > 255 || n[5] > 255) throw FtpServerException("bad port");
+            if (n[i] > 255) throw EFtpServerException("bad address");
+        if (n[4] > 255 || n[5] > 255) throw EFtpServerException("bad port");
         std::string addr = common::Format("%d.%d.%d.%d", n[0], n[1], n[2], n[3]);
-        if (!SetActiveTarget(client, addr, n[4] * 256 + n[5])) throw FtpServerException("refused");
+        if (!SetActiveTarget(client, addr, n[4] * 256 + n[5])) throw EFtpServerException("refused");
         answer = "200 Port command successful.";
     } catch (const std::exception&) {
         answer = "501 Invalid PORT command.";
@@ -77,7 +77,7 @@ bool TFtpServer::SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr
 
 bool TFtpServer::PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address) {
     net::TSockAddr local;
-    if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
+    if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
     // An IPv6 client could not reach an IPv4 data port, whatever is announced.
     if (local.IsV6() && !local.IsV4Mapped()) return false;
     in_addr announced{};
@@ -93,7 +93,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     // client connects to an IPv6 port, an IPv4 one (also through an IPv6
     // listener) to an IPv4 port.
     net::TSockAddr local;
-    if (client.GetSockName(local) != 0) throw FtpServerException("cannot read local address");
+    if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
     const bool v6 = local.IsV6() && !local.IsV4Mapped();
     // Any free port, or the first free one of the range from a random start
     // (so parallel sessions rarely race for the same one).

@@ -21,7 +21,7 @@ void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
     try {
         client.FileName = SlashToBackslash(params);
-        DirectoryGuard restore(client);
+        TDirectoryGuard restore(client);
         const TCheckedPath check = CheckWith(OnValidateGet, client, params);
         if (!check.Allowed) {
             answer = "550 Cannot RETR.";
@@ -106,7 +106,7 @@ void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = *client.DataSocket;
     try {
         if (OnRetrDataSent) OnRetrDataSent(*this, client, data, error);
-        if (error != 0) throw FtpServerException("Send: error #" + std::to_string(error));
+        if (error != 0) throw EFtpServerException("Send: error #" + std::to_string(error));
         if (client.AbortingTransfer()) return; // the host stopped it
         SendNextChunk(client);
     } catch (const std::exception& e) {

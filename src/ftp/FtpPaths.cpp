@@ -71,18 +71,19 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
     if (value == current) return current;
     std::string v = DropSlashBeforeDrive(value);
     std::string r = DriveOf(v);
-    if (IsUncPath(r)) throw FtpServerException("Cannot accept UNC path");
+    if (IsUncPath(r)) throw EFtpServerException("Cannot accept UNC path");
     std::string p;
     // A drive is a letter and a colon; anything else with a colon is no name.
     if (r.size() == 2 && !std::isalpha(static_cast<unsigned char>(r[0])))
-        throw FtpServerException("Invalid directory name syntax");
+        throw EFtpServerException("Invalid directory name syntax");
     if (!r.empty()) {
         p = v.substr(2);
     } else {
         r = DriveOf(current);
         p = v;
     }
-    if (p.find(':') != std::string::npos) throw FtpServerException("Invalid directory name syntax");
+    if (p.find(':') != std::string::npos)
+        throw EFtpServerException("Invalid directory name syntax");
     if (p == "..") {
         p = WithoutDrive(current);
         // Cut back to just after the backslash before the last component.
@@ -92,13 +93,13 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
     }
     if (!p.empty() && p[0] != '\\') {
         if (UpperFirst(r) != UpperFirst(current))
-            throw FtpServerException("Cannot accept path not relative to current directory");
+            throw EFtpServerException("Cannot accept path not relative to current directory");
         if (p != "." && HasDotComponent(p))
-            throw FtpServerException("Cannot accept relative path using dot notation");
+            throw EFtpServerException("Cannot accept relative path using dot notation");
         p = p == "." ? WithoutDrive(current) : WithoutDrive(current) + p;
     } else {
         if (HasDotComponent(p))
-            throw FtpServerException("Cannot accept relative path using dot notation");
+            throw EFtpServerException("Cannot accept relative path using dot notation");
     }
     if (p.empty()) p = UpperFirst(r) != UpperFirst(current) ? "\\" : WithoutDrive(current);
     if (p.empty() || p.back() != '\\') p += '\\';
@@ -111,13 +112,13 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
     // SECURITY: a share path names nothing in the user's tree, and a colon
     // after the drive would let a later step cut the name somewhere else
     // than where it was checked.
-    if (IsUncPath(n)) throw FtpServerException("Cannot accept UNC path");
+    if (IsUncPath(n)) throw EFtpServerException("Cannot accept UNC path");
     if (n.empty()) return dir;
     // Only a letter and a colon at the very start make a drive mark.
     const bool drive =
         n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]));
     if (n.find(':', drive ? 2 : 0) != std::string::npos)
-        throw FtpServerException("Invalid directory name syntax");
+        throw EFtpServerException("Invalid directory name syntax");
     std::string r, p;
     if (n[0] == '\\') {
         // From the client's root: "/a.txt" names the same file wherever the
@@ -132,7 +133,7 @@ std::string BuildFilePath(const std::string& dir, const std::string& name,
         p = n;
     }
     if (!p.empty() && p[0] == '\\') return r + p;
-    if (r != dir.substr(0, 2)) throw FtpServerException("No current dir for '" + r + "'");
+    if (r != dir.substr(0, 2)) throw EFtpServerException("No current dir for '" + r + "'");
     return dir + p;
 }
 

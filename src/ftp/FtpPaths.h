@@ -8,22 +8,22 @@
 
 namespace ftp {
 
-class FtpServerException : public std::runtime_error {
+class EFtpServerException : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
 // Every port of the passive range is taken.
-class EFtpNoPassivePort : public FtpServerException {
+class EFtpNoPassivePort : public EFtpServerException {
   public:
-    using FtpServerException::FtpServerException;
+    using EFtpServerException::EFtpServerException;
 };
 
 // Raised by a host hook to refuse a path outright (the command answers as
 // for a file that does not exist).
-class EFtpPathRefused : public FtpServerException {
+class EFtpPathRefused : public EFtpServerException {
   public:
-    using FtpServerException::FtpServerException;
+    using EFtpServerException::EFtpServerException;
 };
 
 std::string SlashToBackslash(std::string text);
@@ -35,13 +35,13 @@ bool IsUncPath(const std::string& path);
 std::string DriveOf(const std::string& path);
 
 // The directory rules: the new value of `current` when `value` is written to
-// it. Raises FtpServerException with the refusal text.
+// it. Raises EFtpServerException with the refusal text.
 std::string ApplyDirectoryRules(const std::string& current, const std::string& value);
 
 // The native path of `name` seen from directory `dir`. A name starting with
 // a slash is taken from the client's root `home` (not from the current
 // directory), so "/a.txt" always means the same file. Raises
-// FtpServerException "No current dir for '<drive>'" for a drive-relative
+// EFtpServerException "No current dir for '<drive>'" for a drive-relative
 // name on another drive, "Cannot accept UNC path" for a share path and
 // "Invalid directory name syntax" for a colon inside a component.
 std::string BuildFilePath(const std::string& dir, const std::string& name, const std::string& home);

@@ -100,7 +100,7 @@ void TFtpServer::FillCommandTable() {
                 answer = "501 Syntax error in parameters or arguments.";
                 return;
             }
-            if (code != kNoCode) client.CurrentCommand = static_cast<uint8_t>(code);
+            if (code != kNoCode) client.CurrentCommand = static_cast<TFtpCmdType>(code);
             (this->*handler)(client, kw, params, answer);
         });
     }
@@ -116,7 +116,7 @@ bool TFtpServer::ArgumentIsClean(const std::string& params) {
 
 void TFtpServer::AddCommand(const std::string& keyword, TFtpSrvCommandProc proc) {
     if (static_cast<int>(cmdTable_.size()) >= kMaxCommands)
-        throw FtpServerException("Too many command");
+        throw EFtpServerException("Too many command");
     cmdTable_.push_back({keyword, std::move(proc)});
 }
 
@@ -168,7 +168,7 @@ TFtpCtrlSocket* TFtpServer::Client(int index) const {
 // ---- accepting a client ---------------------------------------------------
 
 void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
-    if (error != 0) throw FtpServerException("Session available error #" + std::to_string(error));
+    if (error != 0) throw EFtpServerException("Session available error #" + std::to_string(error));
     // Accept first: a failed accept (no descriptors left) creates no session
     // and must not take the listener down. Listening pauses briefly instead
     // of spinning on a connection it cannot take yet.
@@ -448,9 +448,9 @@ void TFtpServer::ForgetRenameSource(TFtpCtrlSocket& client) {
 
 std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string& name) {
     // A cut line would name another file than the client meant.
-    if (client.LineWasCut) throw FtpServerException("Path too long");
+    if (client.LineWasCut) throw EFtpServerException("Path too long");
     std::string path = BuildFilePath(client.Directory(), HomeRelative(name), client.HomeDir);
-    if (path.size() > kFtpStringMax) throw FtpServerException("Path too long");
+    if (path.size() > kFtpStringMax) throw EFtpServerException("Path too long");
     return path;
 }
 
@@ -461,7 +461,7 @@ namespace ftp {
 std::string TFtpServer::AcceptHostPath(TFtpString path) {
     // The host hands back where the command acts (a link's real folder, a
     // normalised path); a path it made too long is refused, never cut.
-    if (path.empty() || path.size() > kFtpStringMax) throw FtpServerException("Path too long");
+    if (path.empty() || path.size() > kFtpStringMax) throw EFtpServerException("Path too long");
     return path;
 }
 

@@ -55,7 +55,7 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
     client.FileName = SlashToBackslash(params);
     client.SetAbortingTransfer(false);
     client.TransferError = "Transfer Ok";
-    DirectoryGuard restore(client);
+    TDirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidatePut, client, params);
     if (!check.Allowed) {
         answer = append ? "550 Cannot APPE." : "550 Permission Denied";
@@ -160,7 +160,7 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
             if (!named || attempt > 0) name = client.FileName = shown;
             bool allowed = true;
             {
-                DirectoryGuard restore(client);
+                TDirectoryGuard restore(client);
                 if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
             }
             if (!allowed) {
@@ -212,10 +212,10 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
             client.DataActivityTick = common::TickCount();
             if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, chunk, n, error);
             if (client.DataStream && client.DataStream->Write(chunk, n) != n)
-                throw FtpServerException(std::string("Write error: ") + std::strerror(errno));
+                throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
         }
         // A reset connection may have lost bytes in flight: never a success.
-        if (lost != 0) throw FtpServerException("Receive: error #" + std::to_string(lost));
+        if (lost != 0) throw EFtpServerException("Receive: error #" + std::to_string(lost));
     } catch (const std::exception& e) {
         FailTransfer(client, Reason(e));
     }
@@ -236,7 +236,7 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
                                                     : error);
     // The reply belongs to the command that started this upload, whatever
     // the client sent since.
-    const uint8_t command = client.TransferCommand;
+    const TFtpCmdType command = client.TransferCommand;
     const std::string failure = FailedTransferReply(client, connectFailed, error);
     if (!failure.empty()) {
         SendAnswer(client, failure);

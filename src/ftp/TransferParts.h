@@ -20,7 +20,7 @@ inline char* ChunkBuffer(TFtpCtrlSocket& client) {
     return client.DataBuf.data();
 }
 
-inline bool IsUploadCommand(uint8_t code) {
+inline bool IsUploadCommand(TFtpCmdType code) {
     return code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU;
 }
 

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -285,8 +284,7 @@ void TCustomWSocket::TriggerDataSent(uint16_t error) {
 
 // ---- resolving ---------------------------------------------------------------
 
-int TCustomWSocket::ResolveAddress(const std::string& host, const char* context,
-                                   TSockAddr& out) {
+int TCustomWSocket::ResolveAddress(const std::string& host, const char* context, TSockAddr& out) {
     if (TSockAddr::FromNumeric(host, out)) return 0;
     // Digits and dots, or anything with a colon, is meant as a numeric
     // address: a name lookup would only hide the mistake.
@@ -506,8 +504,8 @@ void TCustomWSocket::Connect() {
     Watch();
     ChangeState(wsConnecting);
     UpdateInterest();
-    if (::connect(fd_, addr.Raw(), addr.length) != 0 &&
-        errno != EINPROGRESS && errno != EWOULDBLOCK)
+    if (::connect(fd_, addr.Raw(), addr.length) != 0 && errno != EINPROGRESS &&
+        errno != EWOULDBLOCK)
         return SocketError("Connect", SocketErrorFromErrno(errno));
 }
 
@@ -739,15 +737,9 @@ void TCustomWSocket::Release(std::unique_ptr<TCustomWSocket> socket) {
 }
 
 void TCustomWSocket::Flush() {
-    const int64_t limitMs = static_cast<int64_t>(FlushTimeout > 0 ? FlushTimeout : 60) * 1000;
-    int64_t waited = 0;
-    while (fd_ != INVALID_SOCKET && !queue_.empty() && waited < limitMs) {
-        TryToSend();
-        if (fd_ == INVALID_SOCKET || queue_.empty()) break;
-        pollfd p{fd_, POLLOUT, 0};
-        ::poll(&p, 1, 100);
-        waited += 100;
-    }
+    // Hands the kernel what it takes now; the rest leaves as the socket
+    // becomes writable. Never waits: the loop serves every client.
+    if (fd_ != INVALID_SOCKET && !queue_.empty()) TryToSend();
 }
 
 int TCustomWSocket::GetSockName(TSockAddr& addr) {

@@ -81,7 +81,7 @@ class TCustomWSocket {
     TSocketOptions ComponentOptions = 0;
     TSocketLingerOnOff LingerOnOff = wsLingerOn;
     int32_t LingerTimeout = 0;
-    int32_t FlushTimeout = 60;
+    int32_t FlushTimeout = 60; // kept as a setting: Flush never waits
     TSocketSendFlags SendFlags = wsSendNormal;
     int HSocket() const { return fd_; }
     void SetHSocket(int handle); // Dup
@@ -120,6 +120,7 @@ class TCustomWSocket {
     void CloseDelayed();
     // Hands a socket to the loop to be destroyed later, after the running handler.
     static void Release(std::unique_ptr<TCustomWSocket> socket);
+    // Sends what the kernel takes at once, without waiting for the rest.
     void Flush();
     int GetSockName(TSockAddr& addr);
     int GetPeerName(TSockAddr& addr);

@@ -21,22 +21,6 @@ std::string SlashesForward(std::string text) {
     return text;
 }
 
-// Every occurrence of `what` in `text`, letter case ignored, replaced by `with`.
-std::string ReplaceText(const std::string& text, const std::string& what, const std::string& with,
-                        bool& found) {
-    found = false;
-    const std::string upperText = common::UpperCase(text);
-    const std::string upperWhat = common::UpperCase(what);
-    std::string result;
-    size_t from = 0;
-    for (size_t at; (at = upperText.find(upperWhat, from)) != std::string::npos;
-         from = at + what.size()) {
-        found = true;
-        result += text.substr(from, at - from) + with;
-    }
-    return result + text.substr(from);
-}
-
 std::string ComposeGoodbye(const access_control::TAccountStore& accounts, const TSettings& settings,
                            const ftp::TFtpCtrlSocket& client, const std::string& answer) {
     // The account's own goodbye file wins when it names one, even a missing one.
@@ -55,8 +39,8 @@ std::string RewriteReplyPaths(const std::string& reply, const std::string& homeD
     std::string result = reply;
     if (!homeDir.empty()) {
         bool found = false;
-        std::string replaced =
-            ReplaceText(SlashesForward(reply), SlashesForward(homeDir), "/", found);
+        std::string replaced = common::ReplaceAllIgnoringCase(SlashesForward(reply),
+                                                              SlashesForward(homeDir), "/", found);
         if (found) result = ftp::FtpString(std::move(replaced));
     }
     const std::string code = result.substr(0, 3);

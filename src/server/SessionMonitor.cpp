@@ -60,7 +60,10 @@ void TSessionMonitor::StorePendingTotals(int64_t now) {
 }
 
 void TSessionMonitor::Log(const ftp::TFtpCtrlSocket* client, const std::string& message) {
-    policy_.Log.AddEntry((client ? policy_.Log.Markup().ClientPrefix(client->ID) : "") + message);
+    if (client)
+        policy_.Log.AddClientEntry(client->ID, message);
+    else
+        policy_.Log.AddEntry(message);
 }
 
 bool TSessionMonitor::FirstClose(const ftp::TFtpCtrlSocket& client) {

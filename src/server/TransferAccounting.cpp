@@ -84,7 +84,7 @@ std::string TTransferAccounting::File(const ftp::TFtpCtrlSocket& client) const {
 }
 
 void TTransferAccounting::LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message) {
-    log_.AddEntry(log_.Markup().ClientPrefix(client.ID) + message);
+    log_.AddClientEntry(client.ID, message);
 }
 
 void TTransferAccounting::Install(ftp::TFtpServer& server) {

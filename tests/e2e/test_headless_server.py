@@ -224,6 +224,21 @@ class ProcessTest(ServerTestCase):
         self.assertIn("Program is already running!", second.stderr)
         self.assertEqual(second.stdout, "")
 
+    def test_help_version_and_unknown_arguments(self):
+        def run(*args):
+            return subprocess.run([os.environ["BREVANT_SERVER"]] + list(args),
+                                  capture_output=True, text=True, timeout=30)
+        version = run("--version")
+        self.assertEqual((version.returncode, version.stdout), (0, "Brevant FTP Server 0.99.6\n"))
+        shown = run("--help")
+        self.assertEqual(shown.returncode, 0)
+        for option in ("--dir", "--headless", "-hide", "--help", "--version"):
+            self.assertIn(option, shown.stdout)
+        wrong = run("--frobnicate")
+        self.assertEqual(wrong.returncode, 2)
+        self.assertIn("unknown argument: --frobnicate", wrong.stderr)
+        self.assertEqual(wrong.stdout, "")
+
     def test_without_headless_it_says_so_and_runs_headless(self):
         self.write_config(free_port())
         self.server = ServerProcess(self.dir, headless=False)

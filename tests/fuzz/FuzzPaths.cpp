@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string dir = ftp::ApplyDirectoryRules(current, argument);
         // A directory the rules accept always ends with a backslash.
         if (dir != current && (dir.empty() || dir.back() != '\\')) std::abort();
-    } catch (const ftp::FtpServerException&) {
+    } catch (const ftp::EFtpServerException&) {
     }
     try {
         const std::string path = ftp::BuildFilePath(current, argument, home);
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             current.find(':', 2) == std::string::npos && home.find(':', 2) == std::string::npos &&
             path.find(':', 2) != std::string::npos)
             std::abort();
-    } catch (const ftp::FtpServerException&) {
+    } catch (const ftp::EFtpServerException&) {
     }
     return 0;
 }

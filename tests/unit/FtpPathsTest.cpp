@@ -45,7 +45,7 @@ TEST(DirectoryRules, TableOfArgumentsAndResults) {
             try {
                 ApplyDirectoryRules(c.current, c.argument);
                 ADD_FAILURE() << "accepted";
-            } catch (const FtpServerException& e) {
+            } catch (const EFtpServerException& e) {
                 EXPECT_STREQ(e.what(), c.refusal);
             }
         }
@@ -90,7 +90,7 @@ TEST(BuildFilePath, TableOfNamesAndResults) {
             try {
                 BuildFilePath(dir, c.name, home);
                 ADD_FAILURE() << "accepted";
-            } catch (const FtpServerException& e) {
+            } catch (const EFtpServerException& e) {
                 EXPECT_STREQ(e.what(), c.refusal);
             }
         }

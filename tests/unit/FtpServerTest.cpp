@@ -398,7 +398,7 @@ TEST(FtpServerTable, IsFullAfterTheStandardCommands) {
             s.AddCommand("X" + std::to_string(i), nullptr);
             ASSERT_LT(s.CommandCount(), TFtpServer::kMaxCommands + 1) << "accepted too many";
         }
-    } catch (const FtpServerException& e) {
+    } catch (const EFtpServerException& e) {
         EXPECT_STREQ(e.what(), "Too many command");
     }
 }
