@@ -3,6 +3,7 @@
 #include "HostFixture.h"
 #include "access/IpAccessList.h"
 #include "common/Clock.h"
+#include "common/NativePath.h"
 #include "server/SessionDetails.h"
 
 #include <algorithm>
@@ -34,6 +35,16 @@ class OperatorOperationsTest : public HostFixture {
         // Until the socket buffers are full.
         PumpFor(loop, 200);
         return c;
+    }
+    // Sends PASV; the port of its reply (0 when it was refused).
+    static int PassivePort(FtpTestClient& c) {
+        const std::string pasv = c.Command("PASV");
+        int n[6] = {};
+        if (pasv.rfind("227 ", 0) != 0 ||
+            sscanf(pasv.c_str() + pasv.find('(') + 1, "%d,%d,%d,%d,%d,%d", &n[0], &n[1], &n[2],
+                   &n[3], &n[4], &n[5]) != 6)
+            return 0;
+        return n[4] * 256 + n[5];
     }
     void TearDown() override {
         if (target.Fd >= 0) close(target.Fd);
@@ -67,6 +78,73 @@ TEST_F(OperatorOperationsTest, DetailsOfAnIdleRowAndOfNoRow) {
     EXPECT_EQ(d.Text.TotalDownload, " 1 234 567");
     EXPECT_EQ(d.Status, TSessionStatus::Idle);
     EXPECT_EQ(d.Text.TransferTime, "00:00:00 Min");
+}
+
+// The details computed from a session's fields, with the clock given.
+TEST_F(OperatorOperationsTest, DetailsOfDownloadsTable) {
+    dir.Write("home/ten.bin", std::string(10000, 't'));
+    dir.Write("home/empty.bin", "");
+    struct Case {
+        const char* name;
+        const char* file;
+        int64_t byteCount, restartPos, elapsedMs;
+        // expected
+        int64_t size, transferSeconds;
+        const char* speed;
+        int progress;
+        const char* timeLeft;
+    } cases[] = {
+        {"plain", "ten.bin", 4096, 0, 2000, 10000, 2, "2.00 K/S", 40, "00:00:02 Min"},
+        // The speed counts the bytes after the offset; done and the bar all.
+        {"resumed", "ten.bin", 6144, 2048, 2000, 10000, 2, "2.00 K/S", 61, "00:00:01 Min"},
+        // No whole second yet: nothing can be divided by it.
+        {"first second", "ten.bin", 4096, 0, 999, 10000, 0, "0 K/S", 40, "00:00:00 Min"},
+        // An empty file (S = 0): no bar.
+        {"empty file", "empty.bin", 0, 0, 3000, 0, 3, "0.00 K/S", 0, "00:00:00 Min"},
+    };
+    ftp::TFtpCtrlSocket s(loop);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.DownloadActive = 1;
+        s.FilePath = common::LocalToNative(Home() + "/" + c.file);
+        s.ByteCount = c.byteCount;
+        s.RestartPos = c.restartPos;
+        s.TransferStartTick = 100'000;
+        const auto d = server::DetailsOf(s, 100'000 + c.elapsedMs, language);
+        EXPECT_EQ(d.Status, TSessionStatus::Download);
+        EXPECT_EQ(d.Text.Status, "Download");
+        EXPECT_EQ(d.Done, c.byteCount);
+        EXPECT_EQ(d.Size, c.size);
+        EXPECT_EQ(d.TransferSeconds, c.transferSeconds);
+        EXPECT_EQ(d.Text.Speed, c.speed);
+        EXPECT_EQ(d.Progress, c.progress);
+        EXPECT_EQ(d.Text.TimeLeft, c.timeLeft);
+        EXPECT_EQ(d.File, Home() + "/" + c.file);
+    }
+}
+
+TEST_F(OperatorOperationsTest, DetailsOfAnUploadCountTheBytesReceivedFromTheOffset) {
+    auto c = LoggedIn("bob");
+    FtpTestClient data(loop, PassivePort(*c));
+    ASSERT_TRUE(data.Connected());
+    EXPECT_EQ(c->Command("REST 100"), "350 REST supported. Ready to resume at byte offset 100.");
+    dir.Write("home/up.bin", std::string(100, 'u'));
+    EXPECT_EQ(c->Command("STOR up.bin"), "150 Opening data connection for up.bin.");
+    data.SendRaw(std::string(3000, 'x'));
+    ftp::TFtpCtrlSocket& s = *host->Monitor().SessionOf(0);
+    ASSERT_TRUE(PumpUntil(loop, [&] { return s.DataSocket->ReadCount() == 3000; }));
+    const auto d = host->Monitor().Details(0, (s.TransferStartTick / 1000 + 3) * 1000);
+    EXPECT_EQ(d.Status, TSessionStatus::Upload);
+    EXPECT_EQ(d.Text.Status, "Upload");
+    EXPECT_EQ(d.Done, 3100);
+    EXPECT_EQ(d.Text.Size, "0");
+    EXPECT_EQ(d.TransferSeconds, 3);
+    EXPECT_DOUBLE_EQ(d.Speed, 3000.0 / 3 / 1024);
+    // Nothing to measure against: the page keeps what it showed.
+    EXPECT_FALSE(d.Progress.has_value());
+    EXPECT_FALSE(d.TimeLeftSeconds.has_value());
+    data.Close();
+    EXPECT_EQ(c->ReadLine(), "226 File received complete");
 }
 
 TEST_F(OperatorOperationsTest, DetailsOfADownloadCountFromItsResumeOffset) {
@@ -106,6 +184,54 @@ TEST_F(OperatorOperationsTest, AbortEndsTheTransferWith426AndLogsItFailed) {
     EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.") << "the session stays";
 }
 
+TEST_F(OperatorOperationsTest, DisconnectSendsTheClientAwayWithItsTotalsWritten) {
+    dir.Write("home/small.txt", "twelve bytes");
+    auto c = LoggedIn("bob");
+    FtpTestClient data(loop, PassivePort(*c));
+    EXPECT_EQ(c->Command("RETR small.txt"), "150 Opening data connection for small.txt.");
+    EXPECT_EQ(c->ReadLine(), "226 Transfer complete.");
+    EXPECT_TRUE(host->Disconnect(0));
+    EXPECT_TRUE(c->WaitClosed());
+    Settle();
+    EXPECT_EQ(host->Users().Count(), 0u);
+    EXPECT_TRUE(Has("Disconnected"));
+    EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkDownload), 12);
+    EXPECT_EQ(accounts.ReadString("bob", "TotalUpload"), "0");
+}
+
+TEST_F(OperatorOperationsTest, BanTakesTheFirstFreeNumberAndAddsAgainWhenListed) {
+    struct Case {
+        const char* name;
+        std::string section; // [IP Deny] before the ban
+        std::vector<std::string> after;
+    } cases[] = {
+        {"no section", "", {"127.0.0.1"}},
+        {"a list", "[IP Deny]\nIP0=10.0.0.1\n", {"10.0.0.1", "127.0.0.1"}},
+        // An empty value is the first free number.
+        {"a gap",
+         "[IP Deny]\nIP0=10.0.0.1\nIP1=\nIP2=10.0.0.3\n",
+         {"10.0.0.1", "127.0.0.1", "10.0.0.3"}},
+    };
+    access_control::TIpAccessList ipList(dir.File("config.ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("config.ini", "[Setup]\nPort=0\n" + c.section);
+        // Written meanwhile, so the client is still admitted.
+        auto client = LoggedIn("bob");
+        EXPECT_TRUE(host->Ban(0));
+        EXPECT_TRUE(client->WaitClosed());
+        Settle();
+        EXPECT_EQ(ipList.DenyList(), c.after);
+    }
+    // Already listed: a second ban adds it again under the next number.
+    dir.Write("config.ini", "[Setup]\nPort=0\n");
+    auto first = LoggedIn("bob");
+    auto second = LoggedIn("bob");
+    EXPECT_TRUE(host->Ban(0));
+    EXPECT_TRUE(host->Ban(1));
+    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
+}
+
 TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
     access_control::TIpAccessList ipList(dir.File("config.ini"));
     ipList.Write({"10.0.0.1"}, {});
@@ -117,7 +243,6 @@ TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
     EXPECT_TRUE(first->WaitClosed());
     Settle();
     EXPECT_EQ(host->Users().Count(), 1u);
-    EXPECT_TRUE(Has("Disconnected"));
 
     // The ban takes the first free number and sends the client away.
     EXPECT_TRUE(host->Ban(0));
