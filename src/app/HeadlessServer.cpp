@@ -1,6 +1,6 @@
 #include "app/HeadlessServer.h"
 
-#include "app/SignalWatch.h"
+#include "server/SignalWatch.h"
 #include "core/LogConsoleSink.h"
 #include "net/EventLoop.h"
 #include "server/ServerRuntime.h"
@@ -17,7 +17,7 @@ int RunHeadless(const std::string& configDir) {
     core::TLogConsoleSink sink(runtime.Log().View(), std::cout);
     runtime.Start();
 
-    TSignalWatch signals(loop, [&](int) {
+    server::TSignalWatch signals(loop, [&](int) {
         if (loop.Quitting()) return;
         runtime.Shutdown();
         loop.Quit();

@@ -2,8 +2,9 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessServer.h"
 #include "app/InstanceLock.h"
-#include "app/SignalWatch.h"
 #include "core/Version.h"
+#include "server/SignalWatch.h"
+#include "ui/WindowApp.h"
 
 #include <clocale>
 #include <csignal>
@@ -28,10 +29,14 @@ void RaiseDescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+// A display to open the window on: X11, Wayland, or a Qt platform named
+// outright (QT_QPA_PLATFORM=offscreen, vnc, ...).
 bool DisplayAvailable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -41,7 +46,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     // Speeds in the log use the operator's separators.
     std::setlocale(LC_NUMERIC, "");
-    app::BlockShutdownSignals();
+    server::BlockShutdownSignals();
     RaiseDescriptorLimit();
 
     const app::TCommandLine cl = app::ParseCommandLine(argc, argv);
@@ -72,19 +77,18 @@ int main(int argc, char* argv[]) {
         break;
     case app::TInstanceLock::ilAlreadyRunning:
         std::cerr << "Program is already running!" << std::endl;
+        if (!cl.Headless && DisplayAvailable()) ui::ShowAlreadyRunning(argc, argv);
         return 1;
     case app::TInstanceLock::ilFailed:
         std::cerr << lock.Error() << std::endl;
         return 1;
     }
 
-    if (!cl.Headless) {
-        if (!DisplayAvailable())
-            std::cerr << "No display available: running headless." << std::endl;
-        else
-            std::cerr << "The window is not built yet: running headless." << std::endl;
-    }
+    const bool window = !cl.Headless && DisplayAvailable();
+    if (!cl.Headless && !window)
+        std::cerr << "No display available: running headless." << std::endl;
     try {
+        if (window) return ui::RunWindow(configDir, cl.Hide, argc, argv);
         return app::RunHeadless(configDir);
     } catch (const std::exception& e) {
         std::cerr << "Fatal error: " << e.what() << std::endl;

@@ -1,4 +1,4 @@
-#include "app/SignalWatch.h"
+#include "server/SignalWatch.h"
 
 #include <cerrno>
 #include <csignal>
@@ -8,7 +8,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace app {
+namespace server {
 
 namespace {
 
@@ -46,4 +46,4 @@ void TSignalWatch::Drain() {
         if (onSignal_) onSignal_(static_cast<int>(info.ssi_signo));
 }
 
-} // namespace app
+} // namespace server

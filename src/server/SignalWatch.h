@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace app {
+namespace server {
 
 // Blocks SIGINT and SIGTERM for the process, so they wait for the loop
 // instead of ending it. Call before anything else can receive them.
@@ -29,4 +29,4 @@ class TSignalWatch {
     uint64_t token_ = 0;
 };
 
-} // namespace app
+} // namespace server

@@ -1,0 +1,266 @@
+#include "ui/MainWindow.h"
+
+#include "core/LanguageKeys.h"
+#include "core/Version.h"
+#include "ui/LogViewWidget.h"
+#include "ui/UserInfoPage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace ui {
+
+namespace lang = core::lang;
+
+namespace {
+QString Text(const core::TLanguage& language, const core::TLangKey& key) {
+    return QString::fromStdString(language.Text(key));
+}
+} // namespace
+
+QIcon TrayImage(server::TTrayImage image) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = image == server::TTrayImage::Stopped   ? QColor(180, 40, 40)
+                        : image == server::TTrayImage::Running ? QColor(40, 140, 60)
+                                                               : QColor(30, 90, 200);
+    painter.setBrush(fill);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, "FTP");
+    return QIcon(pixmap);
+}
+
+TfrmMain::TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent)
+    : QMainWindow(parent), runtime_(runtime), host_(runtime.Host()), language_(runtime.Language()),
+      hide_(hide) {
+    setObjectName("frmMain");
+    setMinimumSize(core::kMinWindowWidth, core::kMinWindowHeight);
+    pages_ = new QTabWidget(this);
+    logView_ = new TLogViewWidget(runtime_.Log().View(), pages_);
+    userInfo_ = new TUserInfoPage(host_, language_, pages_);
+    pages_->addTab(logView_, QString());
+    pages_->addTab(userInfo_, QString());
+    setCentralWidget(pages_);
+    for (QLabel*& panel : panels_) {
+        panel = new QLabel(this);
+        statusBar()->addWidget(panel);
+    }
+    panels_[0]->setMinimumWidth(120);
+    panels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panels_[2]->setFixedWidth(40);
+    BuildMenus();
+    if (!hide_) BuildTray();
+
+    Confirm = [this](const QString& question) {
+        return QMessageBox::question(this, windowTitle(), question,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    Report = [this](const std::string& message) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+    };
+    host_.OnClientCountChanged = [this] { RefreshClientCount(); };
+    host_.OnServerStateChanged = [this] { UpdateServerState(); };
+}
+
+TfrmMain::~TfrmMain() {
+    host_.OnClientCountChanged = nullptr;
+    host_.OnServerStateChanged = nullptr;
+}
+
+void TfrmMain::BuildMenus() {
+    fileMenu_ = menuBar()->addMenu(QString());
+    clear_ = fileMenu_->addAction(QString(), this, [this] { runtime_.Log().Clear(); });
+    exit_ = fileMenu_->addAction(QString(), this, [this] { close(); });
+    serverMenu_ = menuBar()->addMenu(QString());
+    start_ = serverMenu_->addAction(QString(), this, [this] { host_.StartServer(); });
+    stop_ = serverMenu_->addAction(QString(), this, [this] { host_.StopServer(); });
+    setupMenu_ = menuBar()->addMenu(QString());
+    users_ = setupMenu_->addAction(QString(), this, [this] { Placeholder(lang::sUser); });
+    ftp_ = setupMenu_->addAction(QString(), this, [this] {
+        Placeholder(lang::sMnuFTP);
+        // However the dialog closed: settings, banner and texts afresh.
+        host_.ComposeBanner();
+        LoadTexts();
+    });
+    ipAccess_ = setupMenu_->addAction(QString(), this, [this] { Placeholder(lang::sIPAccess); });
+    color_ = setupMenu_->addAction(QString(), this, [this] {
+        Placeholder(lang::sfrmColor);
+        LoadLogAppearance();
+    });
+    helpMenu_ = menuBar()->addMenu(QString());
+    onlineHelp_ = helpMenu_->addAction(QString(), this, [this] {
+        QMessageBox::information(this, windowTitle(), Text(language_, lang::sShowHelp));
+    });
+    about_ = helpMenu_->addAction(QString(), this, [this] { ShowAbout(); });
+    UpdateServerState();
+}
+
+void TfrmMain::BuildTray() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    tray_ = std::make_unique<QSystemTrayIcon>(TrayImage(server::TTrayImage::Stopped));
+    trayMenu_ = std::make_unique<QMenu>();
+    trayStart_ = trayMenu_->addAction(QString(), this, [this] { host_.StartServer(); });
+    trayStop_ = trayMenu_->addAction(QString(), this, [this] { host_.StopServer(); });
+    trayMenu_->addSeparator();
+    trayExit_ = trayMenu_->addAction(QString(), this, [this] { close(); });
+    tray_->setContextMenu(trayMenu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger) ShowFromTray();
+            });
+    tray_->show();
+}
+
+void TfrmMain::Placeholder(const core::TLangKey& caption) {
+    QMessageBox::information(this, Text(language_, caption),
+                             Text(language_, caption) +
+                                 ": this dialog is not built yet. Edit the configuration files "
+                                 "in the configuration folder meanwhile.");
+}
+
+void TfrmMain::ShowAbout() {
+    QMessageBox::about(
+        this, Text(language_, lang::sAbout) + " ...",
+        QString::fromStdString(core::FormatText(language_.Text(lang::sVersion), {core::kVersion})) +
+            "\n" + Text(language_, lang::sVersion2));
+}
+
+void TfrmMain::StartUp() {
+    // Placement: read, clamped to the screen, applied once the window exists.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const core::TWindowPlacement atCreation{y(), x(), std::max(width(), core::kMinWindowWidth),
+                                            std::max(height(), core::kMinWindowHeight), 0};
+    placement_ = core::ClampPlacement(host_.Settings().ReadWindowPlacement(atCreation),
+                                      area.width(), area.height());
+    const bool trayOnly = host_.Settings().TrayIcon();
+    QTimer::singleShot(0, this, [this] {
+        move(placement_.Left, placement_.Top);
+        resize(placement_.Width, placement_.Height);
+    });
+    resize(placement_.Width, placement_.Height);
+    LoadLogAppearance();
+    runtime_.Log().Clear();
+    // The runtime writes the log's start-up lines, starts the server, then
+    // shows the window, then composes the banner.
+    LoadTexts();
+    RefreshClientCount();
+    runtime_.Start([this, trayOnly] {
+        userInfo_->RefreshAddresses();
+        if (!trayOnly) show();
+    });
+}
+
+void TfrmMain::LoadLogAppearance() {
+    const auto& settings = host_.Settings();
+    logView_->SetAppearance(settings.ReadTagColors(Report), settings.ReadLogFont(core::TLogFont{}));
+}
+
+void TfrmMain::LoadTexts() {
+    language_.ReloadFileName();
+    const QString title = Text(language_, lang::sFTP);
+    QApplication::setApplicationName(title);
+    setWindowTitle(title);
+    fileMenu_->setTitle(Text(language_, lang::sFile));
+    clear_->setText(Text(language_, lang::sClear));
+    exit_->setText(Text(language_, lang::sQuit));
+    serverMenu_->setTitle(Text(language_, lang::sServer));
+    start_->setText(Text(language_, lang::sStart));
+    stop_->setText(Text(language_, lang::sStop));
+    setupMenu_->setTitle(Text(language_, lang::sSetup));
+    users_->setText(Text(language_, lang::sUser));
+    ftp_->setText(Text(language_, lang::sMnuFTP));
+    ipAccess_->setText(Text(language_, lang::sIPAccess));
+    color_->setText(Text(language_, lang::sfrmColor));
+    helpMenu_->setTitle(Text(language_, lang::sHelp));
+    onlineHelp_->setText(Text(language_, lang::sOnlineHelp));
+    about_->setText(Text(language_, lang::sAbout));
+    pages_->setTabText(0, Text(language_, lang::sMain));
+    pages_->setTabText(1, Text(language_, lang::sUMain));
+    if (trayStart_) {
+        trayStart_->setText(Text(language_, lang::sStart));
+        trayStop_->setText(Text(language_, lang::sStop));
+        trayExit_->setText(Text(language_, lang::sQuit));
+    }
+    userInfo_->LoadTexts();
+    textsLoaded_ = true;
+    RefreshClientCount();
+}
+
+void TfrmMain::RefreshClientCount() {
+    const server::TClientCountView view = host_.ClientCountView();
+    panels_[0]->setText(QString::fromStdString(view.Panel));
+    if (tray_) {
+        tray_->setToolTip(QString::fromStdString(view.TrayHint));
+        tray_->setIcon(TrayImage(view.Tray));
+    }
+}
+
+void TfrmMain::UpdateServerState() {
+    const bool listening = host_.Listening();
+    start_->setEnabled(!listening);
+    stop_->setEnabled(listening);
+    RefreshClientCount();
+    if (listening) userInfo_->RefreshAddresses();
+}
+
+void TfrmMain::ShowFromTray() {
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Minimised, the server lives in the tray only (when there is one).
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        tray_)
+        QTimer::singleShot(0, this, [this] { hide(); });
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    panels_[1]->setFixedWidth(std::max(0, width() - 230));
+}
+
+void TfrmMain::ShutDown(bool ask) {
+    askOnClose_ = ask;
+    close();
+    askOnClose_ = true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (askOnClose_ && !host_.Settings().DisableExitMessage() &&
+        !Confirm(Text(language_, lang::sShutDown))) {
+        event->ignore();
+        return;
+    }
+    core::TWindowPlacement now{geometry().y(), geometry().x(), width(), height(), placement_.Minim};
+    try {
+        host_.Settings().WriteWindowPlacement(now);
+    } catch (const std::exception& e) {
+        if (Report) Report(e.what());
+    }
+    if (tray_) tray_->hide();
+    host_.DisconnectAll();
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace ui

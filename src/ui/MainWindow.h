@@ -1,0 +1,103 @@
+// The main window: the log page, the user-info page, the status bar, the
+// menus and the tray icon. A thin view: it observes the host's models and
+// calls the host's operations; no policy lives here.
+#pragma once
+
+#include "core/Report.h"
+#include "core/Settings.h"
+#include "server/ServerRuntime.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+
+class TLogViewWidget;
+class TUserInfoPage;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    // hide: the "hide" switch (no tray icon for this run).
+    TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The start-up after the window exists, in order: placement (applied
+    // once the loop runs), log appearance, texts (with the log's start-up
+    // lines), client count, server start, the window shown (or the tray
+    // only), banner.
+    void StartUp();
+
+    // Re-reads the log's colours and font.
+    void LoadLogAppearance();
+    // Every caption from the language file (the log's start-up lines on the
+    // first load only).
+    void LoadTexts();
+    void RefreshClientCount();
+    // Exit: asks first when `ask` (and DisableExitMessage is off), then
+    // writes the placement, disconnects everyone and ends the program.
+    void ShutDown(bool ask);
+
+    // Asks whether to shut down (unless DisableExitMessage); the answer
+    // (true: shut down) is given by `confirm` so tests need no modal box.
+    std::function<bool(const QString& question)> Confirm;
+    // Shows operator messages (a message box by default).
+    core::TReportFunction Report;
+
+    TLogViewWidget* LogView() const { return logView_; }
+    TUserInfoPage* UserInfo() const { return userInfo_; }
+    QTabWidget* Pages() const { return pages_; }
+    QLabel* ClientPanel() const { return panels_[0]; }
+    QAction* StartAction() const { return start_; }
+    QAction* StopAction() const { return stop_; }
+    QAction* ClearAction() const { return clear_; }
+    QAction* ExitAction() const { return exit_; }
+    QSystemTrayIcon* Tray() const { return tray_.get(); }
+    // The placement read at start-up, clamped onto the screen.
+    const core::TWindowPlacement& Placement() const { return placement_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildTray();
+    void UpdateServerState();
+    void ShowFromTray();
+    void Placeholder(const core::TLangKey& caption);
+    void ShowAbout();
+
+    server::TServerRuntime& runtime_;
+    server::THost& host_;
+    core::TLanguage& language_;
+    bool hide_;
+    bool textsLoaded_ = false;
+    bool askOnClose_ = true;
+    core::TWindowPlacement placement_;
+    QTabWidget* pages_;
+    TLogViewWidget* logView_;
+    TUserInfoPage* userInfo_;
+    QLabel* panels_[3];
+    QMenu* fileMenu_;
+    QMenu* serverMenu_;
+    QMenu* setupMenu_;
+    QMenu* helpMenu_;
+    QAction *clear_, *exit_, *start_, *stop_, *users_, *ftp_, *ipAccess_, *color_, *onlineHelp_,
+        *about_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<QMenu> trayMenu_;
+    QAction *trayStart_ = nullptr, *trayStop_ = nullptr, *trayExit_ = nullptr;
+};
+
+// The tray's three images, drawn here so no image file is needed.
+QIcon TrayImage(server::TTrayImage image);
+
+} // namespace ui

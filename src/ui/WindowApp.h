@@ -1,0 +1,16 @@
+// The program with its window: Qt's loop with the server's loop inside it,
+// the main window, and the start-up and shutdown around them.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Runs until the window is closed; returns the process's exit code.
+int RunWindow(const std::string& configDir, bool hide, int argc, char* argv[]);
+
+// Says "Program is already running!" in a message box (which closes itself
+// after a while, so a scripted start never hangs on it).
+void ShowAlreadyRunning(int argc, char* argv[]);
+
+} // namespace ui

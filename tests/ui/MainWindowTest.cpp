@@ -1,0 +1,325 @@
+#include "ui/MainWindow.h"
+#include "FtpTestClient.h"
+#include "TempDir.h"
+#include "access/AccountStore.h"
+#include "access/IpAccessList.h"
+#include "access/PasswordDigest.h"
+#include "server/ServerRuntime.h"
+#include "ui/LogViewWidget.h"
+#include "ui/LoopNotifier.h"
+#include "ui/UserInfoPage.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QListView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    MainWindowTest() : accounts(access_control::UsersIniPath(dir.Path())) {
+        std::filesystem::create_directory(dir.File("home"));
+        accounts.WriteString("bob", "Password", access_control::PasswordDigest("secret"));
+        accounts.WriteString("bob", "HomePath", dir.File("home"));
+        accounts.WriteString("bob", "Dir0", dir.File("home") + "/|DU_EMRY_S__|");
+    }
+    ~MainWindowTest() override {
+        if (window) {
+            window->ShutDown(false);
+            window.reset();
+        }
+        if (runtime) runtime->Shutdown();
+    }
+
+    // The window's start-up on a config.ini with these [Setup] lines and
+    // extra sections.
+    void Open(const std::string& setup = "", const std::string& sections = "") {
+        dir.Write("config.ini", "[Setup]\nPort=0\n" + setup + sections);
+        runtime = std::make_unique<server::TServerRuntime>(
+            dir.Path(), loop, [this](const std::string& m) { reports.push_back(m); });
+        notifier = std::make_unique<ui::TLoopNotifier>(loop);
+        window = std::make_unique<ui::TfrmMain>(*runtime, /*hide=*/true);
+        window->Report = [this](const std::string& m) { reports.push_back(m); };
+        window->Confirm = [this](const QString& question) {
+            questions.push_back(question.toStdString());
+            return answer;
+        };
+        window->StartUp();
+        QTest::qWait(50);
+        port = runtime->Host().Server().ListeningPort();
+    }
+
+    std::unique_ptr<FtpTestClient> LoggedIn() {
+        auto c = std::make_unique<FtpTestClient>(loop, port);
+        std::string line;
+        do
+            line = c->ReadLine();
+        while (line.rfind("220-", 0) == 0);
+        c->Command("USER bob");
+        EXPECT_EQ(c->Command("PASS secret"), "230 User bob logged in.");
+        return c;
+    }
+
+    // Waits (running both loops) until `done` holds.
+    bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+        return QTest::qWaitFor(done, ms);
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> out;
+        for (const auto& line : runtime->Log().View().Lines())
+            out.push_back(line.Text());
+        return out;
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& line : LogLines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // Selects row `row` of the user list with a click, as the operator does.
+    void ClickRow(int row) {
+        window->Pages()->setCurrentWidget(window->UserInfo());
+        QListView* box = window->UserInfo()->UserBox();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(20); // laid out
+        const QRect rect = box->visualRect(box->model()->index(row, 0));
+        ASSERT_TRUE(rect.isValid());
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rect.center());
+        ASSERT_EQ(window->UserInfo()->SelectedRow(), row);
+    }
+
+    TempDir dir;
+    access_control::TAccountStore accounts;
+    net::EventLoop loop;
+    std::unique_ptr<server::TServerRuntime> runtime;
+    std::unique_ptr<ui::TLoopNotifier> notifier;
+    std::unique_ptr<ui::TfrmMain> window;
+    std::vector<std::string> reports;
+    std::vector<std::string> questions;
+    bool answer = true;
+    int port = 0;
+};
+
+TEST_F(MainWindowTest, CaptionPagesMenusAndServerState) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Brevant FTP Server");
+    EXPECT_EQ(window->minimumSize(), QSize(430, 415));
+    EXPECT_EQ(window->Pages()->tabText(0), "Main");
+    EXPECT_EQ(window->Pages()->tabText(1), "User Info");
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Server", "Setup", "&Help"}));
+    EXPECT_EQ(window->ClientPanel()->text(), "No Users");
+    // Started at start-up: Start disabled, Stop enabled; and back.
+    ASSERT_NE(port, 0);
+    EXPECT_FALSE(window->StartAction()->isEnabled());
+    EXPECT_TRUE(window->StopAction()->isEnabled());
+    window->StopAction()->trigger();
+    EXPECT_TRUE(window->StartAction()->isEnabled());
+    EXPECT_FALSE(window->StopAction()->isEnabled());
+    window->StartAction()->trigger();
+    EXPECT_TRUE(runtime->Host().Listening());
+    // The log's start-up lines came once, before the server's own lines.
+    const auto lines = LogLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Brevant FTP Server Version 0.99.6");
+    EXPECT_TRUE(Logged("Server Started"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, StoredPlacementIsClampedOntoTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Open("", "[Window]\nTop=10\nLeft=" + std::to_string(screen.width() + 500) +
+                 "\nWidth=200\nHeight=500\nMinim=0\n");
+    EXPECT_EQ(window->Placement().Width, 430);
+    EXPECT_EQ(window->Placement().Left, screen.width() - 430);
+    QTest::qWait(50);
+    EXPECT_EQ(window->width(), 430);
+    EXPECT_EQ(window->x() + window->width(), screen.width());
+}
+
+TEST_F(MainWindowTest, TrayOnlyStartShowsNoWindowButServes) {
+    Open("TrayIcon=1\n");
+    EXPECT_FALSE(window->isVisible());
+    auto c = LoggedIn();
+    EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.");
+}
+
+TEST_F(MainWindowTest, LogViewPaintsTheColouredRunsKeepsAThousandLinesAndClears) {
+    Open("Log=1\n", "[Color]\nClientTag=#FF0000\nTextTag=#112233\nBackTag=#FFFFEE\n");
+    auto& log = runtime->Log();
+    log.AddEntry("Plain " + log.Markup().User("bob") + " text");
+    ui::TLogViewWidget* view = window->LogView();
+    QTextDocument* doc = view->document();
+    const QTextBlock last = doc->lastBlock();
+    ASSERT_TRUE(last.text().endsWith("Plain BOB text")) << last.text().toStdString();
+    auto colourAt = [&](const QString& word) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(last.position() + static_cast<int>(last.text().indexOf(word)) + 1);
+        return cursor.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourAt("BOB"), QColor(0xFF, 0, 0));
+    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xEE));
+
+    for (int i = 0; i < 1100; ++i)
+        log.AddEntry("line " + std::to_string(i));
+    EXPECT_EQ(doc->blockCount(), 1000);
+    EXPECT_TRUE(doc->lastBlock().text().endsWith("line 1099"));
+
+    const auto file = std::filesystem::directory_iterator(dir.Path());
+    std::string logFile;
+    for (const auto& entry : file)
+        if (entry.path().extension() == ".log") logFile = entry.path().string();
+    ASSERT_FALSE(logFile.empty());
+    const auto size = std::filesystem::file_size(logFile);
+    window->ClearAction()->trigger();
+    EXPECT_TRUE(doc->toPlainText().isEmpty());
+    EXPECT_EQ(std::filesystem::file_size(logFile), size) << "the file keeps every line";
+}
+
+// A loopback listener that never accepts nor reads: a download into it
+// stays in progress.
+struct TStalled {
+    int Fd;
+    std::string PortCommand;
+};
+TStalled StalledTarget() {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
+    listen(listener, 1);
+    socklen_t len = sizeof sin;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&sin), &len);
+    const int p = ntohs(sin.sin_port);
+    return {listener, "PORT 127,0,0,1," + std::to_string(p / 256) + "," + std::to_string(p % 256)};
+}
+
+TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
+    dir.Write("home/big.bin", std::string(32 * 1024 * 1024, 'b'));
+    Open();
+    window->Pages()->setCurrentIndex(1);
+    ui::TUserInfoPage* page = window->UserInfo();
+    auto c = LoggedIn();
+    ASSERT_TRUE(WaitFor([&] { return page->UserBox()->model()->rowCount() == 1; }));
+    EXPECT_EQ(page->UserBox()->model()->index(0, 0).data().toString().toStdString(),
+              "1 - BOB - 127.0.0.1");
+    EXPECT_EQ(window->ClientPanel()->text(), "1 Users");
+    // Nothing selected: the menu's items are disabled, the fields idle.
+    page->UserMenu()->aboutToShow();
+    EXPECT_FALSE(page->DisconnectAction()->isEnabled());
+    EXPECT_EQ(page->FieldText("Status").toStdString(), "Idle");
+
+    const TStalled target = StalledTarget();
+    EXPECT_EQ(c->Command(target.PortCommand), "200 Port command successful.");
+    EXPECT_EQ(c->Command("RETR big.bin"), "150 Opening data connection for big.bin.");
+    ASSERT_TRUE(
+        WaitFor([&] { return runtime->Host().Monitor().SessionOf(0)->DownloadActive != 0; }));
+    ClickRow(0);
+    // At once on selection, not at the next tick.
+    EXPECT_EQ(page->FieldText("Status").toStdString(), "Download");
+    const QString doneSize = page->FieldText("DoneSize");
+    EXPECT_TRUE(doneSize.endsWith("/ 33 554 432")) << doneSize.toStdString();
+    EXPECT_TRUE(page->FieldText("Speed").endsWith(" K/S"));
+    EXPECT_NE(page->FieldText("File").toStdString().find("big.bin"), std::string::npos);
+
+    // Abort Transfer: the download ends failed; the session stays.
+    page->AbortAction()->trigger();
+    EXPECT_EQ(c->ReadLine(), "426 Connection closed; Transfer aborted by the server operator.");
+    ASSERT_TRUE(WaitFor([&] { return Logged("Download Fail of"); }));
+    close(target.Fd);
+
+    // Ban IP: the address goes to [IP Deny] under the first free number, the
+    // session is closed, and the next connection from it is refused.
+    access_control::TIpAccessList ipList(dir.File("config.ini"));
+    ipList.Write({"10.0.0.1"}, {});
+    page->BanAction()->trigger();
+    EXPECT_TRUE(c->WaitClosed());
+    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.0.0.1", "127.0.0.1"}));
+    ASSERT_TRUE(WaitFor([&] { return page->UserBox()->model()->rowCount() == 0; }));
+    EXPECT_EQ(page->FieldText("Status").toStdString(), "Idle");
+    FtpTestClient refused(loop, port);
+    EXPECT_EQ(refused.ReadLine(), "421 Access Denied.");
+    EXPECT_TRUE(WaitFor([&] { return window->ClientPanel()->text() == "No Users"; }));
+}
+
+TEST_F(MainWindowTest, DisconnectUserClosesTheSessionAndLogsIt) {
+    Open();
+    auto c = LoggedIn();
+    ASSERT_TRUE(WaitFor([&] { return window->UserInfo()->UserBox()->model()->rowCount() == 1; }));
+    window->Pages()->setCurrentIndex(1);
+    ClickRow(0);
+    window->UserInfo()->DisconnectAction()->trigger();
+    EXPECT_TRUE(c->WaitClosed());
+    EXPECT_TRUE(WaitFor([&] { return Logged("Disconnected"); }));
+}
+
+TEST_F(MainWindowTest, ScreenshotsOfBothPagesWithADownloadRunning) {
+    dir.Write("home/big.bin", std::string(32 * 1024 * 1024, 'b'));
+    Open();
+    window->resize(760, 520);
+    auto c = LoggedIn();
+    const TStalled target = StalledTarget();
+    c->Command(target.PortCommand);
+    c->Command("RETR big.bin");
+    QTest::qWait(100);
+    QDir().mkpath(BREVANT_SCREENSHOT_DIR);
+    window->Pages()->setCurrentIndex(0);
+    EXPECT_TRUE(window->grab().save(BREVANT_SCREENSHOT_DIR "/main-page.png"));
+    window->Pages()->setCurrentIndex(1);
+    ClickRow(0);
+    QTest::qWait(1100);
+    EXPECT_EQ(window->UserInfo()->FieldText("Status").toStdString(), "Download");
+    EXPECT_TRUE(window->grab().save(BREVANT_SCREENSHOT_DIR "/user-info-page.png"));
+    close(target.Fd);
+}
+
+TEST_F(MainWindowTest, ExitAsksUnlessDisabledAndDisconnectsEveryoneWithTheirTotals) {
+    dir.Write("home/small.txt", "twelve bytes");
+    Open();
+    auto a = LoggedIn();
+    auto b = LoggedIn();
+    answer = false;
+    window->ExitAction()->trigger();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Are you sure you want to shutdown Brevant FTP Server?");
+    EXPECT_TRUE(runtime->Host().Listening()) << "No keeps the server running";
+    EXPECT_EQ(a->Command("NOOP"), "200 NOOP Command okay.");
+
+    answer = true;
+    window->ExitAction()->trigger();
+    EXPECT_TRUE(a->WaitClosed());
+    EXPECT_TRUE(b->WaitClosed());
+    int disconnections = 0;
+    for (const auto& line : LogLines())
+        if (line.find("Disconnected") != std::string::npos) ++disconnections;
+    EXPECT_EQ(disconnections, 2);
+    EXPECT_EQ(accounts.ReadString("bob", "TotalDownload"), "0");
+    // The placement was written for the next start.
+    EXPECT_NE(dir.Read("config.ini").find("[Window]"), std::string::npos);
+    window.reset();
+}
+
+TEST_F(MainWindowTest, DisabledExitMessageClosesAtOnce) {
+    Open("DisableExitMessage=1\n");
+    window->ExitAction()->trigger();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+}
+
+} // namespace
