@@ -24,5 +24,6 @@ port="$(sed -n -E 's/^Port=([0-9]+).*/\1/p' "$dest/config.ini" | head -n 1)"
 echo "Example configuration: $dest"
 echo "Connect with:  curl ftp://demo:demo@127.0.0.1:$port/"
 echo "         or:   curl ftp://127.0.0.1:$port/    (anonymous)"
-echo "Stop with Ctrl+C."
-exec "$binary" --dir "$dest" --headless
+echo "Stop with Ctrl+C (or Exit in the window)."
+# The window opens when there is a display; otherwise it runs headless.
+exec "$binary" --dir "$dest"

@@ -13,11 +13,13 @@
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -312,6 +314,27 @@ TEST_F(MainWindowTest, ExitAsksUnlessDisabledAndDisconnectsEveryoneWithTheirTota
     // The placement was written for the next start.
     EXPECT_NE(dir.Read("config.ini").find("[Window]"), std::string::npos);
     window.reset();
+}
+
+// A generous bound that guards against a frozen window, not a speed claim.
+TEST_F(MainWindowTest, WindowAnswersWhileAGigabyteDownloads) {
+    dir.Write("home/huge.bin", "");
+    std::filesystem::resize_file(dir.File("home/huge.bin"), int64_t{1} << 30);
+    Open();
+    QProcess curl;
+    curl.start("curl", {"-s", "-o", "/dev/null", "--max-time", "120",
+                        QString("ftp://bob:secret@127.0.0.1:%1/huge.bin").arg(port)});
+    ASSERT_TRUE(curl.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([&] { return Logged("Start Download of"); }, 20000));
+    for (int i = 0; i < 3; ++i) {
+        bool answered = false;
+        QTimer::singleShot(0, window.get(), [&] { answered = true; });
+        EXPECT_TRUE(WaitFor([&] { return answered; }, 5000)) << "check " << i;
+        window->Pages()->setCurrentIndex(i % 2);
+    }
+    ASSERT_TRUE(WaitFor([&] { return curl.state() == QProcess::NotRunning; }, 120000));
+    EXPECT_EQ(curl.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return Logged("File Downloaded OK"); }));
 }
 
 TEST_F(MainWindowTest, DisabledExitMessageClosesAtOnce) {

@@ -1,0 +1,40 @@
+"""The real binary with its window, on a real X display (xvfb-run): the
+window titled "Brevant FTP Server" appears and clients are served at the
+same time; a second copy on the same folder refuses to run."""
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+
+from server_harness import ServerTestCase, free_port
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+@unittest.skipUnless(shutil.which("xvfb-run") and shutil.which("xwininfo"),
+                     "xvfb-run or xwininfo is not installed")
+class RealWindowTest(ServerTestCase):
+    def test_window_opens_and_serves(self):
+        port = free_port()
+        self.write_users({"bob": self.account()})
+        self.write_config(port)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        run = subprocess.run(
+            ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
+             os.path.join(HERE, "window_check.py"), os.environ["BREVANT_SERVER"], self.dir,
+             str(port)],
+            capture_output=True, text=True, timeout=180, env=env)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("window: found", run.stdout)
+        self.assertIn("banner: 220", run.stdout)
+        self.assertIn("first still serves: True", run.stdout)
+        self.assertNotIn("AddressSanitizer", run.stdout + run.stderr)
+        # The window wrote its placement on the way out.
+        with open(self.path("config.ini")) as f:
+            self.assertIn("[Window]", f.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
