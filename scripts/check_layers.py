@@ -8,7 +8,7 @@ import sys
 
 # Lowest first. A folder not listed here is reported, so a new one must be
 # given its place.
-LAYERS = ["common", "net", "ftp", "core", "access", "server", "app", "ui"]
+LAYERS = ["common", "net", "ftp", "core", "access", "server", "ui", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/[^"]+"')
 
 
