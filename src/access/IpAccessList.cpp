@@ -84,10 +84,13 @@ void TIpAccessList::WriteList(const char* section, const std::vector<std::string
 
 void TIpAccessList::Write(const std::vector<std::string>& denyList,
                           const std::vector<std::string>& allowList) const {
-    ini_.EraseSection(kIpDenySection);
-    ini_.EraseSection(kIpAllowSection);
-    WriteList(kIpDenySection, denyList);
-    WriteList(kIpAllowSection, allowList);
+    // One store of the file: a failed write keeps the previous lists whole.
+    ini_.Batch([&] {
+        ini_.EraseSection(kIpDenySection);
+        ini_.EraseSection(kIpAllowSection);
+        WriteList(kIpDenySection, denyList);
+        WriteList(kIpAllowSection, allowList);
+    });
 }
 
 } // namespace access_control

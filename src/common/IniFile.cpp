@@ -161,7 +161,31 @@ std::vector<std::string> LimitNameList(std::vector<std::string> names) {
 
 } // namespace
 
+void TIniFile::Store(const TIniDocument& doc) const {
+    if (batch_) {
+        *batch_ = doc;
+        batch_->exists = true;
+        return;
+    }
+    Save(path_, doc);
+}
+
+void TIniFile::Batch(const std::function<void()>& edits) const {
+    if (batch_) return edits(); // already inside one
+    batch_ = std::make_shared<TIniDocument>(*Current());
+    try {
+        edits();
+        const auto done = std::move(batch_);
+        batch_.reset();
+        Save(path_, *done);
+    } catch (...) {
+        batch_.reset();
+        throw;
+    }
+}
+
 std::shared_ptr<const TIniDocument> TIniFile::Current() const {
+    if (batch_) return batch_;
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) {
         kept_.reset();
@@ -271,7 +295,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         doc.lines.push_back(ParseLine("[" + section + "]"));
         doc.lines.push_back(ParseLine(key + "=" + value));
     }
-    Save(path_, doc);
+    Store(doc);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key,
@@ -327,7 +351,7 @@ void TIniFile::EraseSection(const std::string& section) const {
     }
     size_t end = SectionEnd(doc, static_cast<size_t>(header));
     doc.lines.erase(doc.lines.begin() + header, doc.lines.begin() + static_cast<long>(end));
-    Save(path_, doc);
+    Store(doc);
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) const {
@@ -335,7 +359,7 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) con
     int index = FindKey(doc, FindSection(doc, section), key);
     if (index < 0) return;
     doc.lines.erase(doc.lines.begin() + index);
-    Save(path_, doc);
+    Store(doc);
 }
 
 } // namespace common

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,12 +60,20 @@ class TIniFile {
     void EraseSection(const std::string& section) const;
     void DeleteKey(const std::string& section, const std::string& key) const;
 
+    // Runs `edits` with every write, erase and delete of this object held
+    // in memory (reads inside see them), then stores the file once: all the
+    // edits or, when `edits` or the store raises, none of them.
+    void Batch(const std::function<void()>& edits) const;
+
     static constexpr size_t kMaxValue = 2047;
     static constexpr size_t kNameListBuffer = 16384;
 
   private:
-    // The file as it is now: the kept parse when the file did not change.
+    // The file as it is now: the kept parse when the file did not change
+    // (or the batch's edits while one runs).
     std::shared_ptr<const TIniDocument> Current() const;
+    // Stores a changed document: to the file, or into the running batch.
+    void Store(const TIniDocument& doc) const;
 
     std::string path_;
     struct TStamp {
@@ -74,6 +83,7 @@ class TIniFile {
     };
     mutable TStamp stamp_;
     mutable std::shared_ptr<const TIniDocument> kept_;
+    mutable std::shared_ptr<TIniDocument> batch_;
 };
 
 // Strict decimal parse of a whole (trimmed) text; false when it is not one.

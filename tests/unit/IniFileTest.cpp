@@ -222,3 +222,26 @@ TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {
 }
 
 } // namespace
+
+TEST(IniFile, BatchStoresAllItsEditsOnceOrNone) {
+    TempDir dir;
+    dir.Write("a.ini", "[IP Deny]\nIP0=10.0.0.1\nIP1=10.0.0.2\n");
+    TIniFile ini(dir.File("a.ini"));
+    // A failure part-way (a value that would break the file) keeps the
+    // file as it was, though the section was erased before it.
+    EXPECT_THROW(ini.Batch([&] {
+        ini.EraseSection("IP Deny");
+        ini.WriteString("IP Deny", "IP0", "10.0.0.9");
+        EXPECT_EQ(ini.ReadString("IP Deny", "IP1", ""), "") << "reads see the batch";
+        ini.WriteString("IP Deny", "IP1", "bad\nvalue");
+    }),
+                 EIniFileException);
+    EXPECT_EQ(dir.Read("a.ini"), "[IP Deny]\nIP0=10.0.0.1\nIP1=10.0.0.2\n");
+    // A batch that completes stores everything.
+    ini.Batch([&] {
+        ini.EraseSection("IP Deny");
+        ini.WriteString("IP Deny", "IP0", "10.0.0.9");
+        ini.WriteString("IP Allow", "IP0", "10.0.0.*");
+    });
+    EXPECT_EQ(dir.Read("a.ini"), "[IP Deny]\nIP0=10.0.0.9\n[IP Allow]\nIP0=10.0.0.*\n");
+}
