@@ -206,6 +206,16 @@ void TSettings::WriteTagColor(TLogTag tag, const TColor& color) const {
     ini_.WriteString(kColor, TagName(tag), TagColorText(color));
 }
 
+void TSettings::WriteLogAppearance(const TTagColors& colors, const TLogFont& font) const {
+    ini_.Batch([&] {
+        for (size_t i = 0; i < kTagCount; ++i) {
+            const auto tag = static_cast<TLogTag>(i);
+            WriteTagColor(tag, colors[tag]);
+        }
+        WriteLogFont(font);
+    });
+}
+
 TLogFont TSettings::ReadLogFont(const TLogFont& current) const {
     TLogFont f;
     f.Name = ini_.ReadString(kFont, kFontName, current.Name);

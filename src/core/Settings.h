@@ -197,6 +197,9 @@ class TSettings {
     // Each value defaults to the view's current one.
     TLogFont ReadLogFont(const TLogFont& current) const;
     void WriteLogFont(const TLogFont& font) const;
+    // The ten colours in the order of the [Color] section, then the font,
+    // stored as one write: all of them or, when it fails, none.
+    void WriteLogAppearance(const TTagColors& colors, const TLogFont& font) const;
 
   private:
     common::TIniFile ini_;

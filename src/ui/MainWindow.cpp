@@ -2,6 +2,8 @@
 
 #include "core/LanguageKeys.h"
 #include "core/Version.h"
+#include "ui/ColorDialog.h"
+#include "ui/IpAccessDialog.h"
 #include "ui/LogViewWidget.h"
 #include "ui/UserInfoPage.h"
 
@@ -97,9 +99,15 @@ void TfrmMain::BuildMenus() {
         host_.ComposeBanner();
         LoadTexts();
     });
-    ipAccess_ = setupMenu_->addAction(QString(), this, [this] { Placeholder(lang::sIPAccess); });
+    ipAccess_ = setupMenu_->addAction(QString(), this, [this] {
+        TfrmIPAccess dialog(host_.Settings().FileName(), language_, Report, this);
+        dialog.exec();
+    });
     color_ = setupMenu_->addAction(QString(), this, [this] {
-        Placeholder(lang::sfrmColor);
+        {
+            TfrmColor dialog(host_.Settings(), language_, Report, this);
+            dialog.exec();
+        }
         LoadLogAppearance();
     });
     helpMenu_ = menuBar()->addMenu(QString());

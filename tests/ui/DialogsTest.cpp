@@ -1,0 +1,177 @@
+// The administration dialogs, driven by clicks and keys as an operator
+// drives them.
+#include "TempDir.h"
+#include "access/IpAccessList.h"
+#include "core/Language.h"
+#include "core/Settings.h"
+#include "ui/ColorDialog.h"
+#include "ui/IpAccessDialog.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::TLogTag;
+
+void Screenshot(QWidget& dialog, const char* name) {
+    QDir().mkpath(BREVANT_SCREENSHOT_DIR);
+    dialog.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(dialog.grab().save(QString(BREVANT_SCREENSHOT_DIR "/") + name + ".png"));
+}
+
+class IpAccessDialogTest : public ::testing::Test {
+  protected:
+    IpAccessDialogTest() : language(dir.Path()) {}
+    std::unique_ptr<ui::TfrmIPAccess> Open(const std::string& config) {
+        dir.Write("config.ini", config);
+        auto dialog = std::make_unique<ui::TfrmIPAccess>(
+            dir.File("config.ini"), language,
+            [this](const std::string& m) { reports.push_back(m); });
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+    QStringList Shown(ui::TfrmIPAccess& d) const {
+        QStringList lines;
+        for (int i = 0; i < d.List()->count(); ++i)
+            lines << d.List()->item(i)->text();
+        return lines;
+    }
+    void Select(ui::TfrmIPAccess& d, int row) {
+        QListWidget* list = d.List();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    TempDir dir;
+    core::TLanguage language;
+    std::vector<std::string> reports;
+};
+
+TEST_F(IpAccessDialogTest, CloseRewritesBothListsRenumberedWithoutEmptyLines) {
+    auto d = Open("[Setup]\nPort=21\n[IP Deny]\nIP0=10.0.0.1\nIP2=10.0.0.3\n"
+                  "[IP Allow]\nIP0=10.0.0.*\nIP1=192.168.*\n");
+    // IP1 is missing: the list ends there.
+    EXPECT_EQ(Shown(*d), QStringList{"10.0.0.1"});
+    EXPECT_TRUE(d->DenyChoice()->isChecked());
+    // Typed: letters and blanks are not taken.
+    QTest::keyClicks(d->Pattern(), "10.9x.9 .*");
+    EXPECT_EQ(d->Pattern()->text(), "10.9.9.*");
+    QTest::keyClick(d->Pattern(), Qt::Key_Return); // Enter adds
+    EXPECT_EQ(Shown(*d), (QStringList{"10.0.0.1", "10.9.9.*"}));
+    EXPECT_TRUE(d->Pattern()->text().isEmpty());
+
+    // Under Allow: the second line modified to nothing, a new one added.
+    // On its circle, as a person clicks it (the label may end well before
+    // the widget's middle).
+    QTest::mouseClick(d->AllowChoice(), Qt::LeftButton, {},
+                      QPoint(6, d->AllowChoice()->height() / 2));
+    EXPECT_EQ(Shown(*d), (QStringList{"10.0.0.*", "192.168.*"}));
+    Select(*d, 1);
+    EXPECT_EQ(d->Pattern()->text(), "192.168.*");
+    d->Pattern()->clear();
+    QTest::mouseClick(d->ModifyButton(), Qt::LeftButton);
+    QTest::keyClicks(d->Pattern(), "172.16.*");
+    QTest::mouseClick(d->AddButton(), Qt::LeftButton);
+    Screenshot(*d, "ip-access-dialog");
+
+    QTest::keyClick(d.get(), Qt::Key_Escape); // Escape is Close: it saves
+    EXPECT_FALSE(d->isVisible());
+    access_control::TIpAccessList lists(dir.File("config.ini"));
+    EXPECT_EQ(lists.DenyList(), (std::vector<std::string>{"10.0.0.1", "10.9.9.*"}));
+    EXPECT_EQ(lists.AllowList(), (std::vector<std::string>{"10.0.0.*", "172.16.*"}));
+    const std::string text = dir.Read("config.ini");
+    EXPECT_EQ(text.find("IP2="), text.rfind("IP2=")) << "no gaps, no leftovers: " << text;
+    EXPECT_EQ(text.find("IP2="), std::string::npos);
+    EXPECT_NE(text.find("Port=21"), std::string::npos);
+}
+
+TEST_F(IpAccessDialogTest, DeleteAndTheCloseBoxWhichSavesNothing) {
+    const std::string config = "[IP Deny]\nIP0=10.0.0.1\nIP1=10.0.0.2\n";
+    auto d = Open(config);
+    Select(*d, 0);
+    QTest::mouseClick(d->DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(Shown(*d), QStringList{"10.0.0.2"});
+    EXPECT_TRUE(d->Pattern()->text().isEmpty());
+    d->close(); // the window's own close control
+    EXPECT_EQ(dir.Read("config.ini"), config);
+}
+
+class ColorDialogTest : public ::testing::Test {
+  protected:
+    ColorDialogTest() : settings(dir.Path()), language(dir.Path()) {}
+    std::unique_ptr<ui::TfrmColor> Open(const std::string& config) {
+        dir.Write("config.ini", config);
+        auto d = std::make_unique<ui::TfrmColor>(
+            settings, language, [this](const std::string& m) { reports.push_back(m); });
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        return d;
+    }
+    TempDir dir;
+    core::TSettings settings;
+    core::TLanguage language;
+    std::vector<std::string> reports;
+};
+
+TEST_F(ColorDialogTest, DefaultSwatchesAndSavingAChosenColourAndFont) {
+    auto d = Open("[Setup]\nPort=21\n");
+    for (size_t i = 0; i < core::kTagCount; ++i) {
+        const auto tag = static_cast<TLogTag>(i);
+        EXPECT_EQ(d->SwatchColor(tag),
+                  tag == TLogTag::BackTag ? QColor(Qt::white) : QColor(Qt::black))
+            << core::TagName(tag);
+    }
+    EXPECT_EQ(d->FontInfo()->text(), "MS Sans Serif, 8");
+    d->PickColor = [](const QColor&) { return std::optional<QColor>(QColor(255, 255, 255)); };
+    QTest::mouseClick(d->Swatch(TLogTag::TextTag), Qt::LeftButton);
+    EXPECT_EQ(d->SwatchColor(TLogTag::TextTag), QColor(Qt::white));
+    d->PickFont = [](const QFont&) {
+        QFont f("DejaVu Sans", 11);
+        f.setBold(true);
+        f.setItalic(true);
+        return std::optional<QFont>(f);
+    };
+    QTest::mouseClick(d->SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(d->FontInfo()->text(), "DejaVu Sans, 11");
+    Screenshot(*d, "color-dialog");
+    QTest::keyClick(d.get(), Qt::Key_Return); // Enter saves and closes
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(settings.ReadString("Color", "TextTag", ""), "#FFFFFF");
+    EXPECT_EQ(settings.ReadString("Color", "BackTag", ""), "#FFFFFF");
+    EXPECT_EQ(settings.ReadString("Color", "SepTag", ""), "#000000");
+    const core::TLogFont font = settings.ReadLogFont({});
+    EXPECT_EQ(font.Name, "DejaVu Sans");
+    EXPECT_EQ(font.Size, 11);
+    EXPECT_EQ(font.Style, core::TLogFont::fsBold | core::TLogFont::fsItalic);
+    EXPECT_EQ(font.CharSet, 1);
+}
+
+TEST_F(ColorDialogTest, CloseAndEscapeAfterChangesLeaveTheFileAsItWas) {
+    const std::string config = "[Color]\nTextTag=#112233\n";
+    for (int key : {0, 1}) {
+        auto d = Open(config);
+        EXPECT_EQ(d->SwatchColor(TLogTag::TextTag), QColor(0x11, 0x22, 0x33));
+        d->PickColor = [](const QColor&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+        QTest::mouseClick(d->Swatch(TLogTag::IPTag), Qt::LeftButton);
+        if (key == 0)
+            QTest::mouseClick(d->CloseButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(d.get(), Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(dir.Read("config.ini"), config);
+    }
+}
+
+TEST_F(ColorDialogTest, AnUnreadableColourIsReportedAndShowsItsDefault) {
+    auto d = Open("[Color]\nBackTag=#GGHHII\n");
+    EXPECT_EQ(d->SwatchColor(TLogTag::BackTag), QColor(Qt::white));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("#GGHHII"), std::string::npos);
+}
+
+} // namespace
