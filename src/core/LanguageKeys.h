@@ -165,6 +165,15 @@ struct TLangKey {
     X(sBackTag, "Background Text Color")                                                           \
     X(sFontInfo, "Font:")                                                                          \
     X(sFontSelect, "Select")                                                                       \
+    /* settings dialog, Advanced page */                                                           \
+    X(sAdvanced, "Advanced")                                                                       \
+    X(sLoginTimeOut, "Seconds to log in (0 = no limit):")                                          \
+    X(sDataTimeOut, "Seconds for a data connection to start or move (0 = no limit):")              \
+    X(sBanAfter, "Failed logins from one address before a ban (0 = never):")                       \
+    X(sBanMinutes, "Minutes a ban lasts (0 = for good):")                                          \
+    X(sBindAddress, "Listen on this address (empty: every IPv4 address; :: for IPv6 too):")        \
+    X(sPassivePorts, "Passive ports (for example 50000-50100; empty: any):")                       \
+    X(sPassiveAddress, "Address in passive replies (IPv4; empty: the server's own):")              \
     /* about box */                                                                                \
     X(sWeb, "Home Page: ")                                                                         \
     X(sEmail, "Email")
@@ -175,7 +184,7 @@ BREVANT_LANGUAGE_KEYS(BREVANT_DECLARE_LANGUAGE_KEY)
 #undef BREVANT_DECLARE_LANGUAGE_KEY
 } // namespace lang
 
-// The whole table in the order above (147 keys).
+// The whole table in the order above (155 keys).
 std::span<const TLangKey> AllLanguageKeys();
 
 } // namespace core

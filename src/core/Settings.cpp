@@ -55,10 +55,22 @@ TSetupValues TSettings::ReadSetup() const {
     v.ExitMessage = ini_.ReadString(kSetup, kExitMessage, d.ExitMessage);
     v.DisableNOOP = ini_.ReadBool(kSetup, kDisableNOOP, d.DisableNOOP);
     v.Encryption = ini_.ReadInteger(kSetup, kEncryption, d.Encryption);
+    v.LoginTimeOut = ini_.ReadString(kSetup, kLoginTimeOut, d.LoginTimeOut);
+    v.DataTimeOut = ini_.ReadString(kSetup, kDataTimeOut, d.DataTimeOut);
+    v.BanAfterFailures = ini_.ReadString(kSetup, kBanAfterFailures, d.BanAfterFailures);
+    v.BanMinutes = ini_.ReadString(kSetup, kBanMinutes, d.BanMinutes);
+    v.BindAddress = ini_.ReadString(kSetup, kBindAddress, d.BindAddress);
+    v.PassivePorts = ini_.ReadString(kSetup, kPassivePorts, d.PassivePorts);
+    v.PassiveAddress = ini_.ReadString(kSetup, kPassiveAddress, d.PassiveAddress);
     return v;
 }
 
 void TSettings::WriteSetup(const TSetupValues& v) const {
+    // One write of the file: every value or, when it fails, none.
+    ini_.Batch([&] { WriteSetupKeys(v); });
+}
+
+void TSettings::WriteSetupKeys(const TSetupValues& v) const {
     ini_.WriteString(kSetup, kPort, v.Port);
     ini_.WriteString(kSetup, kMaxUser, v.MaxUser);
     ini_.WriteString(kSetup, kLangFile, v.LangFile);
@@ -71,6 +83,13 @@ void TSettings::WriteSetup(const TSetupValues& v) const {
     ini_.WriteInteger(kSetup, kEncryption, v.Encryption);
     ini_.WriteString(kSetup, kEnterMessage, v.EnterMessage);
     ini_.WriteString(kSetup, kExitMessage, v.ExitMessage);
+    ini_.WriteString(kSetup, kLoginTimeOut, v.LoginTimeOut);
+    ini_.WriteString(kSetup, kDataTimeOut, v.DataTimeOut);
+    ini_.WriteString(kSetup, kBanAfterFailures, v.BanAfterFailures);
+    ini_.WriteString(kSetup, kBanMinutes, v.BanMinutes);
+    ini_.WriteString(kSetup, kBindAddress, v.BindAddress);
+    ini_.WriteString(kSetup, kPassivePorts, v.PassivePorts);
+    ini_.WriteString(kSetup, kPassiveAddress, v.PassiveAddress);
 }
 
 std::string TSettings::LangFile() const {

@@ -72,6 +72,15 @@ struct TSetupValues {
     std::string ExitMessage;
     bool DisableNOOP = false; // kept and written back; nothing else uses it
     int Encryption = 0;       // kept and written back; nothing else uses it
+    // The guards and the network keys, as text (the dialog's Advanced page);
+    // the readers of those keys apply their own defaults to what cannot be read.
+    std::string LoginTimeOut = "120";
+    std::string DataTimeOut = "60";
+    std::string BanAfterFailures = "0";
+    std::string BanMinutes = "60";
+    std::string BindAddress;
+    std::string PassivePorts;
+    std::string PassiveAddress;
 
     friend bool operator==(const TSetupValues&, const TSetupValues&) = default;
 };
@@ -202,6 +211,8 @@ class TSettings {
     void WriteLogAppearance(const TTagColors& colors, const TLogFont& font) const;
 
   private:
+    void WriteSetupKeys(const TSetupValues& values) const;
+
     common::TIniFile ini_;
 };
 

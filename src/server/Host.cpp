@@ -76,7 +76,8 @@ bool THost::Ban(size_t row) {
         // The operator hears it; the client is still sent away.
         Report(e.what());
     }
-    return Disconnect(row);
+    client->CloseDelayed();
+    return true;
 }
 
 bool THost::Abort(size_t row) {

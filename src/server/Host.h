@@ -69,6 +69,11 @@ class THost {
     // Reads the start settings, lists the interface addresses and starts the
     // listener; any failure of the listener is logged, never raised.
     void StartServer();
+    // Reads the start settings into what is in force (log switches, client
+    // limit, guards, passive and listening addresses; port and address
+    // apply at the next start). False, with a report, when a value cannot
+    // be read: what was read before it applies.
+    bool ReadSettings();
     // Disconnects every session (each with its disconnection handling), then
     // closes the listener.
     void StopServer();

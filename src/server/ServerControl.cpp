@@ -13,7 +13,7 @@ namespace server {
 
 using namespace core;
 
-void THost::StartServer() {
+bool THost::ReadSettings() {
     // Start from what is in force: a bad value stops the read there, and what
     // was read before it still applies.
     TServerStartSettings start;
@@ -27,7 +27,7 @@ void THost::StartServer() {
         log_.SetSwitches(start.Switches);
         server_->Port = start.Port;
         Report(e.what());
-        return;
+        return false;
     }
     log_.SetSwitches(start.Switches);
     server_->Port = start.Port;
@@ -40,6 +40,11 @@ void THost::StartServer() {
     server_->PassivePortMax = passive.PortMax;
     server_->PassiveAddress = passive.Address;
     server_->Addr = settings_.ReadBindAddress([this](const std::string& m) { Report(m); });
+    return true;
+}
+
+void THost::StartServer() {
+    if (!ReadSettings()) return;
 
     interfaceAddresses_ = LocalIPv4Addresses();
 

@@ -33,6 +33,7 @@ class TServerRuntime {
     // written) and stops the listener.
     void Shutdown();
 
+    const std::string& ConfigDir() const { return configDir_; }
     core::TLanguage& Language() { return language_; }
     core::TActivityLog& Log() { return log_; }
     THost& Host() { return *host_; }

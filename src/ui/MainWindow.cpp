@@ -5,6 +5,7 @@
 #include "ui/ColorDialog.h"
 #include "ui/IpAccessDialog.h"
 #include "ui/LogViewWidget.h"
+#include "ui/SetupDialog.h"
 #include "ui/UserInfoPage.h"
 
 #include <QApplication>
@@ -69,11 +70,26 @@ TfrmMain::TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent)
     if (!hide_) BuildTray();
 
     Confirm = [this](const QString& question) {
-        return QMessageBox::question(this, windowTitle(), question,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        // Kept, so a shutdown signal can end the question.
+        QMessageBox box(QMessageBox::Question, windowTitle(), question,
+                        QMessageBox::Yes | QMessageBox::No, this);
+        question_ = &box;
+        const bool yes = box.exec() == QMessageBox::Yes;
+        question_ = nullptr;
+        return yes;
     };
+    // Messages often come from inside a server event (a file that cannot be
+    // written): a box that waited for the operator there would run the
+    // server's loop underneath that event. The box opens later, and never
+    // waits.
     Report = [this](const std::string& message) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+        const QString text = QString::fromStdString(message);
+        QTimer::singleShot(0, this, [this, text] {
+            auto* box =
+                new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        });
     };
     host_.OnClientCountChanged = [this] { RefreshClientCount(); };
     host_.OnServerStateChanged = [this] { UpdateServerState(); };
@@ -94,8 +110,21 @@ void TfrmMain::BuildMenus() {
     setupMenu_ = menuBar()->addMenu(QString());
     users_ = setupMenu_->addAction(QString(), this, [this] { Placeholder(lang::sUser); });
     ftp_ = setupMenu_->addAction(QString(), this, [this] {
-        Placeholder(lang::sMnuFTP);
+        {
+            TFrmSetupFTP dialog(runtime_.ConfigDir(), language_,
+                                core::TAutostart(core::TAutostart::DefaultFolder(),
+                                                 core::TAutostart::CurrentExecutable()),
+                                Report, this);
+            dialog.OnLogSwitchesLoaded = [this](bool log, bool addDate) {
+                core::TLogSwitches switches = runtime_.Log().Switches();
+                switches.Log = switches.Log || log;
+                switches.AddDate = switches.AddDate || addDate;
+                runtime_.Log().SetSwitches(switches);
+            };
+            dialog.exec();
+        }
         // However the dialog closed: settings, banner and texts afresh.
+        host_.ReadSettings();
         host_.ComposeBanner();
         LoadTexts();
     });
@@ -248,17 +277,37 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmMain::ShutDown(bool ask) {
+    if (!ask) {
+        forced_ = true;
+        // The exit question is open: its close goes on without asking.
+        if (question_) {
+            question_->reject();
+            return;
+        }
+    }
     askOnClose_ = ask;
     close();
     askOnClose_ = true;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (askOnClose_ && !host_.Settings().DisableExitMessage() &&
-        !Confirm(Text(language_, lang::sShutDown))) {
-        event->ignore();
+    if (closed_) {
+        event->accept();
         return;
     }
+    if (askOnClose_ && !forced_ && !host_.Settings().DisableExitMessage()) {
+        const bool yes = Confirm(Text(language_, lang::sShutDown));
+        // A shutdown signal ended the question (or the program) meanwhile.
+        if (closed_) {
+            event->accept();
+            return;
+        }
+        if (!yes && !forced_) {
+            event->ignore();
+            return;
+        }
+    }
+    closed_ = true;
     core::TWindowPlacement now{geometry().y(), geometry().x(), width(), height(), placement_.Minim};
     try {
         host_.Settings().WriteWindowPlacement(now);

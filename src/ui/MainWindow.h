@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
@@ -43,6 +45,7 @@ class TfrmMain : public QMainWindow {
     // Exit: asks first when `ask` (and DisableExitMessage is off), then
     // writes the placement, disconnects everyone and ends the program.
     void ShutDown(bool ask);
+    bool Closed() const { return closed_; }
 
     // Asks whether to shut down (unless DisableExitMessage); the answer
     // (true: shut down) is given by `confirm` so tests need no modal box.
@@ -81,6 +84,11 @@ class TfrmMain : public QMainWindow {
     bool hide_;
     bool textsLoaded_ = false;
     bool askOnClose_ = true;
+    // A shutdown signal came: nothing asks any more.
+    bool forced_ = false;
+    // Shut down: the program ends (also before Qt's loop ever ran).
+    bool closed_ = false;
+    QPointer<QMessageBox> question_;
     core::TWindowPlacement placement_;
     QTabWidget* pages_;
     TLogViewWidget* logView_;

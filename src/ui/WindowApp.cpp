@@ -37,7 +37,8 @@ int RunWindow(const std::string& configDir, bool hide, int argc, char* argv[]) {
     // without asking.
     server::TSignalWatch shutdownSignals(loop, [&](int) { main.ShutDown(false); });
     main.StartUp();
-    const int code = QApplication::exec();
+    // A shutdown signal during the start-up ended it already.
+    const int code = main.Closed() ? 0 : QApplication::exec();
     window = nullptr;
     // Everyone was disconnected on the way out; the listener closes now.
     runtime.Shutdown();

@@ -6,10 +6,14 @@
 #include "core/Settings.h"
 #include "ui/ColorDialog.h"
 #include "ui/IpAccessDialog.h"
+#include "ui/SetupDialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTest>
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +176,124 @@ TEST_F(ColorDialogTest, AnUnreadableColourIsReportedAndShowsItsDefault) {
     EXPECT_EQ(d->SwatchColor(TLogTag::BackTag), QColor(Qt::white));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("#GGHHII"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+class SetupDialogTest : public ::testing::Test {
+  protected:
+    SetupDialogTest() : settings(dir.Path()), language(dir.Path()) {
+        std::filesystem::create_directory(dir.File("autostart"));
+    }
+    std::unique_ptr<ui::TFrmSetupFTP> Open(const std::string& config) {
+        dir.Write("config.ini", config);
+        auto d = std::make_unique<ui::TFrmSetupFTP>(
+            dir.Path(), language, core::TAutostart(dir.File("autostart"), "/usr/bin/brevant"),
+            [this](const std::string& m) { reports.push_back(m); });
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        return d;
+    }
+    bool AutostartOn() { return core::TAutostart(dir.File("autostart"), "x").IsEnabled(); }
+    // On its box, as a person clicks it.
+    static void Click(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+    TempDir dir;
+    core::TSettings settings;
+    core::TLanguage language;
+    std::vector<std::string> reports;
+};
+
+TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
+    dir.Write("welcome.txt", "hello\n");
+    dir.Write("german.lng", "[LANGFILE]\n");
+    auto d = Open("[Setup]\nPort=2121\nMaxUser=7\nLog=1\nEnterMessage=" + dir.File("welcome.txt") +
+                  "\nExitMessage=" + dir.File("gone.txt") +
+                  "\nEncryption=1\nDisableNOOP=1\nDataTimeOut=30\nPassivePorts=50000-50010\n");
+    EXPECT_EQ(d->Port()->text(), "2121");
+    EXPECT_EQ(d->MaxUser()->text(), "7");
+    EXPECT_TRUE(d->Log()->isChecked());
+    EXPECT_EQ(d->EnterMessage()->text().toStdString(), dir.File("welcome.txt"));
+    EXPECT_TRUE(d->ExitMessageFile()->text().isEmpty()) << "a file that is gone shows empty";
+    EXPECT_EQ(d->Language()->currentText(), "english.lng");
+    EXPECT_EQ(d->Language()->findText("german.lng"), 0) << "the list holds the *.lng files";
+    EXPECT_EQ(d->Advanced("DataTimeOut")->text(), "30");
+    EXPECT_EQ(d->Advanced("LoginTimeOut")->text(), "120") << "the default shows";
+    EXPECT_FALSE(d->SaveButton()->isEnabled()) << "loading is no change";
+
+    // Typed: letters are refused; "-" only in the port field.
+    d->Port()->clear();
+    QTest::keyClicks(d->Port(), "2a1-2");
+    EXPECT_EQ(d->Port()->text(), "21-2");
+    d->MaxUser()->clear();
+    QTest::keyClicks(d->MaxUser(), "1-x0");
+    EXPECT_EQ(d->MaxUser()->text(), "10");
+    EXPECT_TRUE(d->SaveButton()->isEnabled());
+    // A hand-typed language file, and a pasted quoted file name.
+    d->Language()->setFocus();
+    d->Language()->lineEdit()->selectAll();
+    QTest::keyClicks(d->Language(), "mine.lng");
+    QApplication::clipboard()->setText(QString("\"%1\"").arg(dir.File("bye.txt").c_str()));
+    d->ExitMessageFile()->setFocus();
+    QTest::keySequence(d->ExitMessageFile(), QKeySequence::Paste);
+    d->Pages()->setCurrentIndex(1);
+    d->Advanced("BanAfterFailures")->clear();
+    QTest::keyClicks(d->Advanced("BanAfterFailures"), "5");
+    Screenshot(*d, "setup-dialog-advanced");
+    d->Pages()->setCurrentIndex(0);
+    Screenshot(*d, "setup-dialog");
+
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_FALSE(d->SaveButton()->isEnabled());
+    EXPECT_TRUE(d->isVisible()) << "Save keeps the dialog open";
+    const core::TSetupValues v = settings.ReadSetup();
+    EXPECT_EQ(v.Port, "21-2");
+    EXPECT_EQ(v.MaxUser, "10");
+    EXPECT_EQ(v.LangFile, "mine.lng");
+    EXPECT_EQ(v.ExitMessage, dir.File("bye.txt"));
+    EXPECT_EQ(v.EnterMessage, dir.File("welcome.txt"));
+    EXPECT_EQ(v.Encryption, 1) << "carried through";
+    EXPECT_TRUE(v.DisableNOOP) << "carried through";
+    EXPECT_EQ(v.BanAfterFailures, "5");
+    EXPECT_EQ(v.PassivePorts, "50000-50010");
+}
+
+TEST_F(SetupDialogTest, TheAutostartBoxCountsAsAChangeOnlyWhenItIsChecked) {
+    core::TAutostart(dir.File("autostart"), "/usr/bin/brevant").Enable();
+    auto d = Open("[Setup]\nPort=21\n");
+    EXPECT_TRUE(d->Start()->isChecked());
+    Click(d->Start()); // unchecked alone: no change
+    EXPECT_FALSE(d->Start()->isChecked());
+    EXPECT_FALSE(d->SaveButton()->isEnabled());
+    Click(d->Tray()); // with another change, Save removes the entry
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_FALSE(AutostartOn());
+    Click(d->Start()); // checked: a change; Save writes the entry
+    EXPECT_TRUE(d->SaveButton()->isEnabled());
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_TRUE(AutostartOn());
+    EXPECT_TRUE(settings.TrayIcon());
+}
+
+TEST_F(SetupDialogTest, KeyboardAloneEditsSavesAndCloses) {
+    const std::string config = "[Setup]\nPort=21\nMaxUser=0\n";
+    auto d = Open(config);
+    d->Port()->setFocus();
+    QTest::keyClick(d.get(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d->MaxUser()) << "tab goes on to the next field";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter saves
+    EXPECT_EQ(settings.ReadSetup().Port, "22");
+    QTest::keyClicks(d->MaxUser(), "5");
+    QTest::keyClick(d.get(), Qt::Key_Escape); // Escape closes, unsaved
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(settings.ReadSetup().MaxUser, "0");
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "ui/LoopNotifier.h"
 #include "ui/UserInfoPage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -46,13 +48,15 @@ class MainWindowTest : public ::testing::Test {
 
     // The window's start-up on a config.ini with these [Setup] lines and
     // extra sections.
-    void Open(const std::string& setup = "", const std::string& sections = "") {
+    // defaultReport: keep the window's own message boxes.
+    void Open(const std::string& setup = "", const std::string& sections = "",
+              bool defaultReport = false) {
         dir.Write("config.ini", "[Setup]\nPort=0\n" + setup + sections);
         runtime = std::make_unique<server::TServerRuntime>(
             dir.Path(), loop, [this](const std::string& m) { reports.push_back(m); });
         notifier = std::make_unique<ui::TLoopNotifier>(loop);
         window = std::make_unique<ui::TfrmMain>(*runtime, /*hide=*/true);
-        window->Report = [this](const std::string& m) { reports.push_back(m); };
+        if (!defaultReport) window->Report = [this](const std::string& m) { reports.push_back(m); };
         window->Confirm = [this](const QString& question) {
             questions.push_back(question.toStdString());
             return answer;
@@ -342,6 +346,49 @@ TEST_F(MainWindowTest, DisabledExitMessageClosesAtOnce) {
     window->ExitAction()->trigger();
     EXPECT_TRUE(questions.empty());
     EXPECT_FALSE(window->isVisible());
+    window.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ReportsFromInsideAServerEventNeverWaitForTheOperator) {
+    Open("", "", /*defaultReport=*/true);
+    bool returned = false;
+    bool modalInside = true;
+    // As a file that cannot be written is reported from inside an event.
+    loop.Post([&] {
+        window->Report("Unable to write to /somewhere/users.ini");
+        modalInside = QApplication::activeModalWidget() != nullptr;
+        returned = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return returned; }));
+    EXPECT_FALSE(modalInside);
+    // The box opens afterwards, without holding anything up.
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = window->findChild<QMessageBox*>();
+        return box && box->isVisible();
+    }));
+    EXPECT_EQ(box->text(), "Unable to write to /somewhere/users.ini");
+    auto c = LoggedIn();
+    EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.") << "served while it shows";
+    box->close();
+}
+
+TEST_F(MainWindowTest, AShutdownSignalWhileTheExitQuestionIsOpenEndsTheProgram) {
+    Open();
+    auto c = LoggedIn();
+    // The operator has the question open when the signal comes.
+    window->Confirm = [this](const QString&) {
+        window->ShutDown(false);
+        return false;
+    };
+    window->ExitAction()->trigger();
+    EXPECT_TRUE(window->Closed());
+    EXPECT_TRUE(c->WaitClosed());
+    EXPECT_NE(dir.Read("config.ini").find("[Window]"), std::string::npos);
     window.reset();
 }
 
