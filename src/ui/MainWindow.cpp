@@ -205,7 +205,10 @@ void TfrmMain::StartUp() {
 
 void TfrmMain::LoadLogAppearance() {
     const auto& settings = host_.Settings();
-    logView_->SetAppearance(settings.ReadTagColors(Report), settings.ReadLogFont(core::TLogFont{}));
+    const core::TTagColors colors = settings.ReadTagColors(Report);
+    // New entries are built in the new colours; the view paints with them.
+    runtime_.Log().SetTagColors(colors);
+    logView_->SetAppearance(colors, settings.ReadLogFont(core::TLogFont{}));
 }
 
 void TfrmMain::LoadTexts() {

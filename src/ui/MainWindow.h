@@ -61,6 +61,9 @@ class TfrmMain : public QMainWindow {
     QAction* StopAction() const { return stop_; }
     QAction* ClearAction() const { return clear_; }
     QAction* ExitAction() const { return exit_; }
+    QAction* FtpAction() const { return ftp_; }
+    QAction* ColorAction() const { return color_; }
+    QAction* IpAccessAction() const { return ipAccess_; }
     QSystemTrayIcon* Tray() const { return tray_.get(); }
     // The placement read at start-up, clamped onto the screen.
     const core::TWindowPlacement& Placement() const { return placement_; }

@@ -5,8 +5,10 @@
 #include "access/IpAccessList.h"
 #include "access/PasswordDigest.h"
 #include "server/ServerRuntime.h"
+#include "ui/ColorDialog.h"
 #include "ui/LogViewWidget.h"
 #include "ui/LoopNotifier.h"
+#include "ui/SetupDialog.h"
 #include "ui/UserInfoPage.h"
 
 #include <QApplication>
@@ -390,6 +392,51 @@ TEST_F(MainWindowTest, AShutdownSignalWhileTheExitQuestionIsOpenEndsTheProgram) 
     EXPECT_TRUE(c->WaitClosed());
     EXPECT_NE(dir.Read("config.ini").find("[Window]"), std::string::npos);
     window.reset();
+}
+
+} // namespace
+
+namespace {
+
+// Runs `drive` on the modal dialog the next action opens, from inside its
+// own loop (the timer fires once the dialog runs); fails the test when the
+// dialog never showed.
+template <typename TDialog> void WhenShown(const std::function<void(TDialog&)>& drive) {
+    QTimer::singleShot(50, [drive] {
+        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        drive(*dialog);
+    });
+}
+
+TEST_F(MainWindowTest, SettingsDialogClosedUnsavedStillReappliesTheTexts) {
+    Open();
+    dir.Write("german.lng", "[LANGFILE]\nsMain=Haupt\nsUMain=Benutzer\n");
+    dir.Write("config.ini", dir.Read("config.ini") + "LangFile=german.lng\n");
+    // The config was rewritten by hand: the [Setup] section must still hold it.
+    ASSERT_EQ(core::TSettings(dir.Path()).LangFile(), "german.lng");
+    WhenShown<ui::TFrmSetupFTP>(
+        [](ui::TFrmSetupFTP& d) { QTest::mouseClick(d.CloseButton(), Qt::LeftButton); });
+    window->FtpAction()->trigger();
+    EXPECT_EQ(window->Pages()->tabText(0), "Haupt");
+    EXPECT_EQ(window->Pages()->tabText(1), "Benutzer");
+}
+
+TEST_F(MainWindowTest, NewColoursShowInTheLogAfterTheColourDialogSaves) {
+    Open();
+    WhenShown<ui::TfrmColor>([](ui::TfrmColor& d) {
+        d.PickColor = [](const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); };
+        QTest::mouseClick(d.Swatch(core::TLogTag::ClientTag), Qt::LeftButton);
+        QTest::mouseClick(d.SaveButton(), Qt::LeftButton);
+    });
+    window->ColorAction()->trigger();
+    EXPECT_EQ(core::TSettings(dir.Path()).ReadString("Color", "ClientTag", ""), "#0000FF");
+    auto& log = runtime->Log();
+    log.AddEntry("User " + log.Markup().User("carol"));
+    const QTextBlock last = window->LogView()->document()->lastBlock();
+    QTextCursor cursor(window->LogView()->document());
+    cursor.setPosition(last.position() + static_cast<int>(last.text().indexOf("CAROL")) + 1);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 0, 255));
 }
 
 } // namespace
