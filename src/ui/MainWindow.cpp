@@ -2,6 +2,7 @@
 
 #include "core/LanguageKeys.h"
 #include "core/Version.h"
+#include "ui/AboutDialog.h"
 #include "ui/ColorDialog.h"
 #include "ui/IpAccessDialog.h"
 #include "ui/LogViewWidget.h"
@@ -171,10 +172,8 @@ void TfrmMain::Placeholder(const core::TLangKey& caption) {
 }
 
 void TfrmMain::ShowAbout() {
-    QMessageBox::about(
-        this, Text(language_, lang::sAbout) + " ...",
-        QString::fromStdString(core::FormatText(language_.Text(lang::sVersion), {core::kVersion})) +
-            "\n" + Text(language_, lang::sVersion2));
+    TfrmAbout about(language_, this);
+    about.exec();
 }
 
 void TfrmMain::StartUp() {

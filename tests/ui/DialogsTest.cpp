@@ -4,6 +4,7 @@
 #include "access/IpAccessList.h"
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "ui/AboutDialog.h"
 #include "ui/ColorDialog.h"
 #include "ui/IpAccessDialog.h"
 #include "ui/SetupDialog.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <filesystem>
@@ -294,6 +296,29 @@ TEST_F(SetupDialogTest, KeyboardAloneEditsSavesAndCloses) {
     QTest::keyClick(d.get(), Qt::Key_Escape); // Escape closes, unsaved
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(settings.ReadSetup().MaxUser, "0");
+}
+
+} // namespace
+
+namespace {
+
+TEST(AboutDialog, NamesTheVersionAndClosesByKey) {
+    TempDir dir;
+    core::TLanguage language(dir.Path());
+    ui::TfrmAbout about(language);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(about.windowTitle(), "About ...");
+    QStringList texts;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Brevant FTP Server Version 0.99.6"))
+        << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("Written by the Brevant FTP Server developers."));
+    EXPECT_EQ(about.CloseButton()->text(), "Close");
+    Screenshot(about, "about-dialog");
+    QTest::keyClick(&about, Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
 }
 
 } // namespace
