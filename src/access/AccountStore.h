@@ -71,6 +71,10 @@ class TAccountStore {
     int64_t AddToTotal(const std::string& login, TTotalKind kind, int64_t bytes) const;
     int64_t ReadTotal(const std::string& login, TTotalKind kind) const;
 
+    // Every write inside `edits` stored as one write of the file (see
+    // common::TIniFile::Batch).
+    void Batch(const std::function<void()>& edits) const { ini_.Batch(edits); }
+
   private:
     common::TIniFile ini_;
 };

@@ -7,6 +7,7 @@
 #include "ui/IpAccessDialog.h"
 #include "ui/LogViewWidget.h"
 #include "ui/SetupDialog.h"
+#include "ui/UserEditor.h"
 #include "ui/UserInfoPage.h"
 
 #include <QApplication>
@@ -109,7 +110,11 @@ void TfrmMain::BuildMenus() {
     start_ = serverMenu_->addAction(QString(), this, [this] { host_.StartServer(); });
     stop_ = serverMenu_->addAction(QString(), this, [this] { host_.StopServer(); });
     setupMenu_ = menuBar()->addMenu(QString());
-    users_ = setupMenu_->addAction(QString(), this, [this] { Placeholder(lang::sUser); });
+    users_ = setupMenu_->addAction(QString(), this, [this] {
+        TfrmUserSetup dialog(access_control::UsersIniPath(runtime_.ConfigDir()), language_, Report,
+                             this);
+        dialog.exec();
+    });
     ftp_ = setupMenu_->addAction(QString(), this, [this] {
         {
             TFrmSetupFTP dialog(runtime_.ConfigDir(), language_,
@@ -162,13 +167,6 @@ void TfrmMain::BuildTray() {
                 if (reason == QSystemTrayIcon::Trigger) ShowFromTray();
             });
     tray_->show();
-}
-
-void TfrmMain::Placeholder(const core::TLangKey& caption) {
-    QMessageBox::information(this, Text(language_, caption),
-                             Text(language_, caption) +
-                                 ": this dialog is not built yet. Edit the configuration files "
-                                 "in the configuration folder meanwhile.");
 }
 
 void TfrmMain::ShowAbout() {

@@ -64,6 +64,7 @@ class TfrmMain : public QMainWindow {
     QAction* FtpAction() const { return ftp_; }
     QAction* ColorAction() const { return color_; }
     QAction* IpAccessAction() const { return ipAccess_; }
+    QAction* UsersAction() const { return users_; }
     QSystemTrayIcon* Tray() const { return tray_.get(); }
     // The placement read at start-up, clamped onto the screen.
     const core::TWindowPlacement& Placement() const { return placement_; }
@@ -78,7 +79,6 @@ class TfrmMain : public QMainWindow {
     void BuildTray();
     void UpdateServerState();
     void ShowFromTray();
-    void Placeholder(const core::TLangKey& caption);
     void ShowAbout();
 
     server::TServerRuntime& runtime_;

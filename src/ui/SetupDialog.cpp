@@ -86,6 +86,8 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     for (QPushButton* b : {browseEnter_, browseExit_, close_})
         b->setAutoDefault(false);
     save_->setDefault(true);
+    browseEnter_->setFixedWidth(32);
+    browseExit_->setFixedWidth(32);
 
     auto* main = new QWidget(this);
     auto* form = new QGridLayout(main);

@@ -1,13 +1,16 @@
 // The administration dialogs, driven by clicks and keys as an operator
 // drives them.
 #include "TempDir.h"
+#include "access/AccountStore.h"
 #include "access/IpAccessList.h"
+#include "access/PasswordDigest.h"
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "ui/AboutDialog.h"
 #include "ui/ColorDialog.h"
 #include "ui/IpAccessDialog.h"
 #include "ui/SetupDialog.h"
+#include "ui/UserEditor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -319,6 +322,171 @@ TEST(AboutDialog, NamesTheVersionAndClosesByKey) {
     Screenshot(about, "about-dialog");
     QTest::keyClick(&about, Qt::Key_Return);
     EXPECT_FALSE(about.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class UserEditorTest : public ::testing::Test {
+  protected:
+    UserEditorTest() : language(dir.Path()), accounts(access_control::UsersIniPath(dir.Path())) {
+        std::filesystem::create_directories(dir.File("srv/pub"));
+        std::filesystem::create_directories(dir.File("srv/up"));
+        accounts.WriteString("Bob", "Password", access_control::PasswordDigest("secret"));
+        accounts.WriteString("Bob", "HomePath", dir.File("srv") + "/");
+        accounts.WriteString("Bob", "Dir0", dir.File("srv") + "/|DU_____S__|");
+        accounts.WriteString("Bob", "Dir1", dir.File("srv/pub") + "/|__A________|");
+        accounts.WriteString("Bob", "Dir2", dir.File("srv/up") + "/|_U_________|");
+        accounts.WriteString("anonymous", "HomePath", dir.File("srv") + "/");
+    }
+    std::unique_ptr<ui::TfrmUserSetup> Open() {
+        auto d = std::make_unique<ui::TfrmUserSetup>(
+            access_control::UsersIniPath(dir.Path()), language,
+            [this](const std::string& m) { reports.push_back(m); });
+        d->AskLogin = [this](const QString&, const QString&) { return typedLogin; };
+        d->PickDirectory = [this](const QString&) { return pickedFolder; };
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        return d;
+    }
+    void ClickLogin(ui::TfrmUserSetup& d, const QString& name) {
+        const auto items = d.Logins()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(d.Logins()->viewport(), Qt::LeftButton, {},
+                          d.Logins()->visualItemRect(items[0]).center());
+    }
+    void ClickEntry(ui::TfrmUserSetup& d, int row) {
+        QTest::mouseClick(d.Entries()->viewport(), Qt::LeftButton, {},
+                          d.Entries()->visualItemRect(d.Entries()->item(row)).center());
+    }
+    static void Click(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    QStringList LoginNames(ui::TfrmUserSetup& d) {
+        QStringList names;
+        for (int i = 0; i < d.Logins()->count(); ++i)
+            names << d.Logins()->item(i)->text();
+        return names;
+    }
+
+    TempDir dir;
+    core::TLanguage language;
+    access_control::TAccountStore accounts;
+    std::vector<std::string> reports;
+    std::optional<QString> typedLogin;
+    std::optional<QString> pickedFolder;
+};
+
+TEST_F(UserEditorTest, NewLoginsAreCheckedForForbiddenCharactersOnTheButtonOnly) {
+    auto d = Open();
+    EXPECT_EQ(LoginNames(*d), (QStringList{"Bob", "anonymous"}));
+    EXPECT_FALSE(d->Password()->isEnabled()) << "nothing selected yet";
+    typedLogin = "bad:name";
+    QTest::mouseClick(d->NewButton(), Qt::LeftButton);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "The Login can't have this character: \\/:|*?\"<>");
+    EXPECT_EQ(LoginNames(*d).size(), 2);
+    d->MenuNew()->trigger();
+    EXPECT_EQ(LoginNames(*d), (QStringList{"Bob", "anonymous", "bad:name"}));
+    EXPECT_EQ(d->SelectedLogin(), "bad:name");
+    // Added, never saved: gone after Delete User on any login.
+    ClickLogin(*d, "anonymous");
+    EXPECT_FALSE(d->Password()->isEnabled()) << "the anonymous account has no password";
+    QTest::mouseClick(d->DeleteUserButton(), Qt::LeftButton);
+    EXPECT_EQ(LoginNames(*d), QStringList{"Bob"});
+    EXPECT_FALSE(accounts.Exists("anonymous"));
+}
+
+TEST_F(UserEditorTest, SavedPasswordKeepsItsDigestUntilTheFieldChanges) {
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    EXPECT_EQ(d->Password()->text(), "<< Encrypt >>");
+    EXPECT_EQ(d->Entries()->count(), 3);
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadString("Bob", "Password"), access_control::PasswordDigest("secret"));
+    d->Password()->clear();
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadString("Bob", "Password"), access_control::PasswordDigest(""));
+    // An empty number stops the save before anything is written.
+    d->Password()->setText("changed");
+    d->TimeOut()->clear();
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), "'' is not a valid integer value");
+    EXPECT_EQ(accounts.ReadString("Bob", "Password"), access_control::PasswordDigest(""));
+    EXPECT_EQ(QApplication::focusWidget(), d->TimeOut());
+}
+
+TEST_F(UserEditorTest, RightsBoxesAndTheirNoAccessInterplay) {
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    EXPECT_FALSE(d->Right('D')->isEnabled()) << "no entry selected yet";
+    ClickEntry(*d, 1); // the no-access entry
+    EXPECT_TRUE(d->Right('A')->isChecked());
+    Click(d->Right('D'));
+    EXPECT_TRUE(d->Right('D')->isChecked());
+    EXPECT_FALSE(d->Right('A')->isChecked()) << "a right clears No Access";
+    EXPECT_EQ(d->FullEntries()[1], dir.File("srv/pub") + "/|D__________|");
+    ClickEntry(*d, 0);
+    Click(d->Right('A'));
+    EXPECT_TRUE(d->Right('A')->isChecked());
+    for (char right : {'D', 'U', 'S', 'V'})
+        EXPECT_FALSE(d->Right(right)->isChecked()) << right;
+    EXPECT_EQ(d->FullEntries()[0], dir.File("srv") + "/|__A________|");
+    // A virtual link shows its name field; the name goes into the entry.
+    ClickEntry(*d, 2);
+    Click(d->Right('V'));
+    EXPECT_TRUE(d->LinkName()->isVisible());
+    QTest::keyClicks(d->LinkName(), "pu/b:?lic");
+    EXPECT_EQ(d->LinkName()->text(), "public") << "separators are refused";
+    EXPECT_EQ(d->FullEntries()[2], dir.File("srv/up") + "/|_U_______V_|public");
+    // After an entry is deleted the boxes stay enabled, but refuse a right.
+    QTest::mouseClick(d->DeleteEntryButton(), Qt::LeftButton);
+    EXPECT_EQ(d->FullEntries().size(), 2u);
+    Click(d->Right('D'));
+    EXPECT_FALSE(d->Right('D')->isChecked());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), "You must choose a Directory to put a Rigth on it.");
+}
+
+TEST_F(UserEditorTest, EntriesAreAddedModifiedAndTheBrowsedHomeAddedOnce) {
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    // Modify on the first of three entries moves it to the end.
+    ClickEntry(*d, 0);
+    d->Directory()->setText(QString::fromStdString(dir.File("srv/up")));
+    QTest::mouseClick(d->ModifyButton(), Qt::LeftButton);
+    ASSERT_EQ(d->FullEntries().size(), 3u);
+    EXPECT_EQ(d->FullEntries()[2], dir.File("srv/up") + "/|DU_____S__|");
+    EXPECT_EQ(d->FullEntries()[0], dir.File("srv/pub") + "/|__A________|");
+    // The browsed home becomes an entry without rights, unless it is the first.
+    pickedFolder = QString::fromStdString(dir.File("srv/pub"));
+    QTest::mouseClick(d->BrowseHome(), Qt::LeftButton);
+    EXPECT_EQ(d->Home()->text().toStdString(), dir.File("srv/pub") + "/");
+    EXPECT_EQ(d->FullEntries().size(), 3u) << "already the first entry";
+    pickedFolder = QString::fromStdString(dir.File("srv/up"));
+    QTest::mouseClick(d->BrowseHome(), Qt::LeftButton);
+    ASSERT_EQ(d->FullEntries().size(), 4u);
+    EXPECT_EQ(d->FullEntries()[3], dir.File("srv/up") + "/|___________|");
+    // Add: a new entry without rights, selected.
+    d->Directory()->setText(QString::fromStdString(dir.File("srv")));
+    QTest::mouseClick(d->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(d->FullEntries().back(), dir.File("srv") + "/|___________|");
+    Screenshot(*d, "user-editor");
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadAccessEntries("Bob").size(), 5u);
+    EXPECT_EQ(accounts.ReadString("Bob", "HomePath"), dir.File("srv/up") + "/");
+}
+
+TEST_F(UserEditorTest, DeleteKeyOnTheLoginListErasesTheLogin) {
+    auto d = Open();
+    ClickLogin(*d, "anonymous");
+    d->Logins()->setFocus();
+    QTest::keyClick(d->Logins(), Qt::Key_Delete);
+    EXPECT_EQ(LoginNames(*d), QStringList{"Bob"});
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "ui/LogViewWidget.h"
 #include "ui/LoopNotifier.h"
 #include "ui/SetupDialog.h"
+#include "ui/UserEditor.h"
 #include "ui/UserInfoPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListView>
@@ -437,6 +439,39 @@ TEST_F(MainWindowTest, NewColoursShowInTheLogAfterTheColourDialogSaves) {
     QTextCursor cursor(window->LogView()->document());
     cursor.setPosition(last.position() + static_cast<int>(last.text().indexOf("CAROL")) + 1);
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 0, 255));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AnAccountSavedInTheUserEditorLogsInAtOnce) {
+    Open();
+    WhenShown<ui::TfrmUserSetup>([this](ui::TfrmUserSetup& d) {
+        d.AskLogin = [](const QString&, const QString&) { return std::optional<QString>("carol"); };
+        d.PickDirectory = [this](const QString&) {
+            return std::optional<QString>(QString::fromStdString(dir.File("home")));
+        };
+        QTest::mouseClick(d.NewButton(), Qt::LeftButton);
+        d.Password()->setText("pw");
+        QTest::mouseClick(d.BrowseHome(), Qt::LeftButton);
+        QListWidget* entries = d.Entries();
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                          entries->visualItemRect(entries->item(0)).center());
+        QCheckBox* download = d.Right('D');
+        QTest::mouseClick(download, Qt::LeftButton, {}, QPoint(6, download->height() / 2));
+        QTest::mouseClick(d.SaveButton(), Qt::LeftButton);
+        QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
+    });
+    window->UsersAction()->trigger();
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    dir.Write("home/hello.txt", "hi");
+    FtpTestClient c(loop, port);
+    while (c.ReadLine().rfind("220-", 0) == 0) {
+    }
+    c.Command("USER carol");
+    EXPECT_EQ(c.Command("PASS pw"), "230 User carol logged in.");
+    EXPECT_EQ(c.Command("SIZE hello.txt"), "213 2");
 }
 
 } // namespace

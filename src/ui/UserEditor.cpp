@@ -1,0 +1,601 @@
+#include "ui/UserEditor.h"
+
+#include "access/AccountForm.h"
+#include "common/IniFile.h"
+#include "common/TextUtil.h"
+#include "core/LanguageKeys.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <limits>
+
+namespace ui {
+
+namespace lang = core::lang;
+
+namespace {
+
+bool IsDirectory(const QString& path) {
+    std::error_code ec;
+    return !path.isEmpty() && std::filesystem::is_directory(path.toStdString(), ec);
+}
+
+// A folder path with its trailing separator.
+QString WithSeparator(QString path) {
+    if (!path.endsWith('/')) path += '/';
+    return path;
+}
+
+std::vector<std::string> Split(const std::string& entry) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t bar; (bar = entry.find('|', from)) != std::string::npos; from = bar + 1)
+        fields.push_back(entry.substr(from, bar - from));
+    fields.push_back(entry.substr(from));
+    return fields;
+}
+
+// The letters of the flag string in their order; one "_" follows them.
+constexpr char kFlagOrder[] = "DUAEMRYZSV";
+constexpr char kEmptyFlags[] = "|___________|";
+
+} // namespace
+
+TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLanguage& language,
+                             core::TReportFunction report, QWidget* parent)
+    : QDialog(parent), store_(usersIniPath), language_(language), report_(std::move(report)) {
+    setObjectName("frmUserSetup");
+    setWindowTitle(Text(lang::sSetupUser));
+    AskLogin = [this](const QString& title, const QString& prompt) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, "", &ok);
+        if (!ok) return std::nullopt;
+        return name;
+    };
+    PickDirectory = [this](const QString& start) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getExistingDirectory(this, QString(), start);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+    };
+
+    // Left: the logins and their buttons.
+    logins_ = new QListWidget(this);
+    logins_->setObjectName("lstLogin");
+    logins_->setContextMenuPolicy(Qt::CustomContextMenu);
+    logins_->installEventFilter(this);
+    new_ = new QPushButton(Text(lang::sNewUser), this);
+    copy_ = new QPushButton(Text(lang::sCopyUser), this);
+    deleteUser_ = new QPushButton(Text(lang::sDelUser), this);
+    save_ = new QPushButton(Text(lang::sSave), this);
+    close_ = new QPushButton(Text(lang::sClose), this);
+    loginMenu_ = new QMenu(this);
+    menuNew_ = loginMenu_->addAction(Text(lang::sNewUser));
+    menuDelete_ = loginMenu_->addAction(Text(lang::sDelUser));
+    auto* left = new QVBoxLayout;
+    left->addWidget(logins_, 1);
+    for (QPushButton* b : {new_, copy_, deleteUser_, save_, close_}) {
+        b->setAutoDefault(false);
+        left->addWidget(b);
+    }
+
+    // The account's fields.
+    account_ = new QWidget(this);
+    auto* form = new QGridLayout(account_);
+    password_ = Field("txtPassword", "", 255);
+    home_ = Field("txtHome", "", 2047);
+    home_->installEventFilter(this);
+    browseHome_ = new QPushButton("...", account_);
+    disable_ = new QCheckBox(Text(lang::sDisable), account_);
+    virtual_ = new QCheckBox(Text(lang::sVirtual), account_);
+    maxUser_ = Field("txtMaxUser", "[0-9]*", 32767);
+    maxUserIP_ = Field("txtMaxUserIP", "[0-9]*", 32767);
+    timeOut_ = Field("txtTimeOut", "[0-9]*", 3);
+    maxSpeed_ = Field("txtMaxSpeed", "[0-9]*", 3);
+    maxSpeed_->hide();
+    enterMessage_ = Field("txtEnterMessage", "", 2047);
+    exitMessage_ = Field("txtExitMessage", "", 2047);
+    ratio_ = new QCheckBox("Enable Ratio", account_);
+    up_ = Field("txtUp", "[0-9]*", 3);
+    down_ = Field("txtDown", "[0-9]*", 3);
+    typeRatio_ = new QComboBox(account_);
+    for (const auto* key : {&lang::sCount1, &lang::sCount2, &lang::sCount3, &lang::sCount4})
+        typeRatio_->addItem(Text(*key));
+    credit_ = Field("txtCredit", "", 10);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ratio_), static_cast<QWidget*>(up_), static_cast<QWidget*>(down_),
+          static_cast<QWidget*>(typeRatio_), static_cast<QWidget*>(credit_)})
+        w->hide();
+    int line = 0;
+    form->addWidget(new QLabel(Text(lang::sPass), account_), line, 0);
+    form->addWidget(password_, line++, 1, 1, 2);
+    form->addWidget(new QLabel(Text(lang::sHome), account_), line, 0);
+    form->addWidget(home_, line, 1);
+    form->addWidget(browseHome_, line++, 2);
+    form->addWidget(disable_, line++, 0, 1, 3);
+    form->addWidget(virtual_, line++, 0, 1, 3);
+    form->addWidget(new QLabel(Text(lang::sVirtual2), account_), line++, 0, 1, 3);
+    form->addWidget(new QLabel(Text(lang::sMaxUser1) + " " + Text(lang::sMaxUser2), account_), line,
+                    0);
+    form->addWidget(maxUser_, line++, 1, 1, 2);
+    form->addWidget(new QLabel(Text(lang::sMaxUserIP1) + " " + Text(lang::sMaxUserIP2), account_),
+                    line, 0);
+    form->addWidget(maxUserIP_, line++, 1, 1, 2);
+    form->addWidget(new QLabel(Text(lang::sTimeOutLimit), account_), line, 0);
+    form->addWidget(timeOut_, line, 1);
+    form->addWidget(new QLabel(Text(lang::sNotLim), account_), line++, 2);
+    form->addWidget(new QLabel(Text(lang::sEnterMessage), account_), line, 0);
+    form->addWidget(enterMessage_, line++, 1, 1, 2);
+    form->addWidget(new QLabel(Text(lang::sExitMessage), account_), line, 0);
+    form->addWidget(exitMessage_, line++, 1, 1, 2);
+
+    form->setColumnStretch(1, 1);
+
+    // The access entries.
+    auto* accessBox = new QGroupBox(Text(lang::sDirAcc), this);
+    access_ = accessBox;
+    entries_ = new QListWidget(accessBox);
+    entries_->setObjectName("lstDir");
+    directory_ = Field("txtDirectory", "", 2047);
+    directory_->setParent(accessBox);
+    directory_->installEventFilter(this);
+    browseDirectory_ = new QPushButton("...", accessBox);
+    add_ = new QPushButton(Text(lang::sAdd), accessBox);
+    modify_ = new QPushButton(Text(lang::sModify), accessBox);
+    deleteEntry_ = new QPushButton(Text(lang::sDel), accessBox);
+    for (QPushButton* b : {browseHome_, browseDirectory_, add_, modify_, deleteEntry_}) {
+        b->setAutoDefault(false);
+        b->setEnabled(b == browseHome_ || b == browseDirectory_);
+    }
+    browseHome_->setFixedWidth(32);
+    browseDirectory_->setFixedWidth(32);
+    struct {
+        char letter;
+        const core::TLangKey* caption;
+        bool shown;
+    } const rights[] = {
+        {'D', &lang::sDown, true},    {'U', &lang::sUP, true},      {'E', &lang::sDel, true},
+        {'A', &lang::sDeny, true},    {'Y', &lang::sRenFile, true}, {'M', &lang::sMake, true},
+        {'R', &lang::sRemove, true},  {'V', &lang::sLink, true},    {'S', &lang::sSubDir, true},
+        {'Z', &lang::sRenDir, false},
+    };
+    auto* rightsGrid = new QGridLayout;
+    rightsGrid->addWidget(new QLabel(Text(lang::sFiles), accessBox), 0, 0);
+    rightsGrid->addWidget(new QLabel(Text(lang::sDir), accessBox), 0, 1);
+    int fileRow = 1, dirRow = 1;
+    for (const auto& r : rights) {
+        auto* box = new QCheckBox(Text(*r.caption), accessBox);
+        box->setObjectName(QString("chk") + r.letter);
+        rights_.push_back({r.letter, box});
+        if (!r.shown) {
+            box->hide();
+            continue;
+        }
+        const bool fileRight = r.letter == 'D' || r.letter == 'U' || r.letter == 'E' ||
+                               r.letter == 'A' || r.letter == 'Y';
+        rightsGrid->addWidget(box, fileRight ? fileRow++ : dirRow++, fileRight ? 0 : 1);
+        connect(box, &QCheckBox::clicked, this,
+                [this, letter = r.letter] { RightClicked(letter); });
+    }
+    linkLabel_ = new QLabel(Text(lang::sNameLnk), accessBox);
+    linkName_ = Field("txtLinkName", "[^/:<>?\\\\|]*", 255);
+    linkName_->setParent(accessBox);
+    linkLabel_->hide();
+    linkName_->hide();
+    auto* accessLayout = new QGridLayout(accessBox);
+    accessLayout->addWidget(entries_, 0, 0, 1, 4);
+    accessLayout->addWidget(directory_, 1, 0, 1, 3);
+    accessLayout->addWidget(browseDirectory_, 1, 3);
+    accessLayout->addWidget(add_, 2, 0);
+    accessLayout->addWidget(modify_, 2, 1);
+    accessLayout->addWidget(deleteEntry_, 2, 2);
+    accessLayout->addLayout(rightsGrid, 3, 0, 1, 4);
+    accessLayout->addWidget(linkLabel_, 4, 0);
+    accessLayout->addWidget(linkName_, 4, 1, 1, 3);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(account_);
+    right->addWidget(accessBox, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 2);
+
+    connect(logins_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SelectLogin(logins_->row(item)); });
+    connect(logins_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        menuDelete_->setEnabled(!SelectedLogin().empty());
+        loginMenu_->popup(logins_->viewport()->mapToGlobal(at));
+    });
+    connect(new_, &QPushButton::clicked, this, [this] { NewLogin(true); });
+    connect(menuNew_, &QAction::triggered, this, [this] { NewLogin(false); });
+    connect(copy_, &QPushButton::clicked, this, [this] { CopyLogin(); });
+    connect(deleteUser_, &QPushButton::clicked, this, [this] { DeleteLogin(false); });
+    connect(menuDelete_, &QAction::triggered, this, [this] { DeleteLogin(true); });
+    connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(close_, &QPushButton::clicked, this, [this] { reject(); });
+    connect(browseHome_, &QPushButton::clicked, this, [this] { BrowseHomeDirectory(); });
+    connect(browseDirectory_, &QPushButton::clicked, this, [this] {
+        auto chosen = PickDirectory(QString());
+        if (chosen && !chosen->isEmpty()) {
+            directory_->setText(*chosen);
+            add_->setEnabled(true);
+            if (SelectedEntry() >= 0) modify_->setEnabled(true);
+        }
+    });
+    connect(add_, &QPushButton::clicked, this, [this] { AddEntry(); });
+    connect(modify_, &QPushButton::clicked, this, [this] { ModifyEntry(); });
+    connect(deleteEntry_, &QPushButton::clicked, this, [this] { DeleteEntry(); });
+    connect(entries_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SelectEntry(entries_->row(item)); });
+    connect(linkName_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const int selected = SelectedEntry();
+        if (loading_ || selected < 0) return;
+        std::string& entry = full_[static_cast<size_t>(selected)];
+        auto fields = Split(entry);
+        if (fields.size() < 2 || fields[1].find('V') == std::string::npos) return;
+        entry = fields[0] + "|" + fields[1] + "|" + text.toStdString();
+    });
+
+    ReloadLogins();
+    ClearFields();
+    SetAccountEnabled(false);
+}
+
+QString TfrmUserSetup::Text(const core::TLangKey& key) const {
+    return QString::fromStdString(language_.Text(key));
+}
+
+QLineEdit* TfrmUserSetup::Field(const char* name, const QString& pattern, int maxLength) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    if (!pattern.isEmpty())
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+QCheckBox* TfrmUserSetup::Right(char letter) const {
+    for (const auto& [l, box] : rights_)
+        if (l == letter) return box;
+    return nullptr;
+}
+
+std::string TfrmUserSetup::SelectedLogin() const {
+    const QListWidgetItem* item = logins_->currentItem();
+    return item && item->isSelected() ? item->text().toStdString() : std::string();
+}
+
+int TfrmUserSetup::SelectedEntry() const {
+    const QListWidgetItem* item = entries_->currentItem();
+    return item && item->isSelected() ? entries_->row(item) : -1;
+}
+
+void TfrmUserSetup::ReloadLogins() {
+    logins_->clear();
+    for (const auto& login : store_.Logins())
+        logins_->addItem(QString::fromStdString(login));
+}
+
+void TfrmUserSetup::SetAccountEnabled(bool on) {
+    account_->setEnabled(on);
+    access_->setEnabled(on);
+    for (const auto& [letter, box] : rights_)
+        box->setEnabled(false);
+}
+
+void TfrmUserSetup::ClearFields() {
+    loading_ = true;
+    for (QLineEdit* f : {password_, home_, maxUser_, maxUserIP_, timeOut_, maxSpeed_, enterMessage_,
+                         exitMessage_, directory_, linkName_, up_, down_, credit_})
+        f->clear();
+    for (QCheckBox* b : {disable_, virtual_, ratio_})
+        b->setChecked(false);
+    UntickRights();
+    entries_->clear();
+    full_.clear();
+    linkLabel_->hide();
+    linkName_->hide();
+    loading_ = false;
+}
+
+void TfrmUserSetup::UntickRights() {
+    for (const auto& [letter, box] : rights_)
+        box->setChecked(false);
+}
+
+void TfrmUserSetup::SelectLogin(int row) {
+    logins_->setCurrentRow(row);
+    ClearFields();
+    const std::string login = SelectedLogin();
+    if (login.empty()) return;
+    LoadLogin(login);
+    SetAccountEnabled(true);
+    password_->setEnabled(common::UpperCase(login) != "ANONYMOUS");
+}
+
+void TfrmUserSetup::LoadLogin(const std::string& login) {
+    loading_ = true;
+    const access_control::TAccountForm f = access_control::LoadAccountForm(store_, login);
+    password_->setText(QString::fromStdString(f.Password));
+    home_->setText(QString::fromStdString(f.HomePath));
+    timeOut_->setText(QString::number(f.TimeOut));
+    maxUser_->setText(QString::number(f.MaxUser));
+    maxUserIP_->setText(QString::number(f.MaxUserIP));
+    maxSpeed_->setText(QString::number(f.MaxSpeed));
+    virtual_->setChecked(f.VirtualDir);
+    disable_->setChecked(f.UserDisable);
+    enterMessage_->setText(QString::fromStdString(f.EnterMessage));
+    exitMessage_->setText(QString::fromStdString(f.ExitMessage));
+    for (const auto& entry : f.Entries) {
+        full_.push_back(entry);
+        entries_->addItem(QString::fromStdString(Split(entry)[0]));
+    }
+    ratio_->setChecked(f.Ratio);
+    if (f.Ratio) {
+        up_->setText(QString::number(f.Up));
+        down_->setText(QString::number(f.Down));
+        typeRatio_->setCurrentIndex(std::clamp(f.TypeRatio, 0, 3));
+        credit_->setText(QString::fromStdString(f.Credit));
+    }
+    loading_ = false;
+}
+
+void TfrmUserSetup::AppendAndSelect(const QString& name) {
+    logins_->addItem(name);
+    for (int i = 0; i < logins_->count(); ++i)
+        if (logins_->item(i)->text().startsWith(name, Qt::CaseInsensitive)) {
+            logins_->item(i)->setSelected(true);
+            SelectLogin(i);
+            return;
+        }
+}
+
+void TfrmUserSetup::NewLogin(bool checkCharacters) {
+    const auto name = AskLogin(Text(lang::sNewUser), Text(lang::sNLogin));
+    if (!name) return;
+    if (checkCharacters && name->contains(QRegularExpression(R"([\\/:|*?"<>])"))) {
+        if (report_) report_(language_.Text(lang::sInvalidCarac));
+        return;
+    }
+    AppendAndSelect(*name);
+}
+
+void TfrmUserSetup::CopyLogin() {
+    const std::string source = SelectedLogin();
+    if (source.empty()) return;
+    const auto name = AskLogin(Text(lang::sNewUser), Text(lang::sNLogin));
+    if (!name) return;
+    if (name->contains(QRegularExpression(R"([\\/:|*?"<>])"))) {
+        if (report_) report_(language_.Text(lang::sInvalidCarac));
+        return;
+    }
+    try {
+        if (store_.Logins().empty() || !store_.Exists(source))
+            throw common::EIniFileException("The login " + source + " has nothing to copy");
+        store_.Batch([&] { store_.CopyLogin(source, name->toStdString()); });
+    } catch (const common::EIniFileException& e) {
+        if (report_) report_(e.what());
+        return;
+    }
+    AppendAndSelect(*name);
+}
+
+void TfrmUserSetup::DeleteLogin(bool fromMenu) {
+    const std::string login = SelectedLogin();
+    if (login.empty()) return;
+    try {
+        store_.EraseLogin(login);
+    } catch (const common::EIniFileException& e) {
+        if (report_) report_(e.what());
+        return;
+    }
+    ClearFields();
+    SetAccountEnabled(false);
+    // The menu's item leaves the limits and message fields enabled, though empty.
+    if (fromMenu) {
+        account_->setEnabled(true);
+        password_->setEnabled(false);
+        home_->setEnabled(false);
+        browseHome_->setEnabled(false);
+    }
+    ReloadLogins();
+}
+
+void TfrmUserSetup::Save() {
+    const std::string login = SelectedLogin();
+    if (login.empty()) return;
+    access_control::TAccountForm f;
+    // Every number first: an empty or too large one stops the save before
+    // anything is written, with the focus back on its field.
+    for (const auto& [field, value] :
+         {std::pair{timeOut_, &f.TimeOut}, std::pair{maxSpeed_, &f.MaxSpeed},
+          std::pair{maxUser_, &f.MaxUser}, std::pair{maxUserIP_, &f.MaxUserIP}}) {
+        int64_t number = 0;
+        if (!common::TryParseInt64(field->text().toStdString(), number) ||
+            number > std::numeric_limits<int32_t>::max()) {
+            if (report_)
+                report_("'" + field->text().toStdString() + "' is not a valid integer value");
+            field->setFocus();
+            return;
+        }
+        *value = static_cast<int32_t>(number);
+    }
+    f.Password = password_->text().toStdString();
+    f.UserDisable = disable_->isChecked();
+    f.VirtualDir = virtual_->isChecked();
+    f.EnterMessage = enterMessage_->text().toStdString();
+    f.ExitMessage = exitMessage_->text().toStdString();
+    f.HomePath = home_->text().toStdString();
+    f.Entries = full_;
+    f.Ratio = ratio_->isChecked();
+    f.Up = up_->text().toInt();
+    f.Down = down_->text().toInt();
+    f.TypeRatio = typeRatio_->currentIndex();
+    f.Credit = credit_->text().toStdString();
+    try {
+        access_control::SaveAccountForm(store_, login, f);
+    } catch (const common::EIniFileException& e) {
+        if (report_) report_(e.what());
+    }
+}
+
+void TfrmUserSetup::BrowseHomeDirectory() {
+    const QString start = IsDirectory(home_->text()) ? home_->text()
+                          : home_->text().isEmpty()  ? QString("/")
+                                                     : QString("/");
+    const auto chosen = PickDirectory(start);
+    const QString path = WithSeparator(chosen ? *chosen : start);
+    if (chosen) home_->setText(path);
+    // The home becomes an entry without rights, unless it is the first one.
+    if (entries_->count() == 0 || entries_->item(0)->text() != path) {
+        entries_->addItem(path);
+        full_.push_back(path.toStdString() + kEmptyFlags);
+    }
+}
+
+void TfrmUserSetup::AddEntry() {
+    if (directory_->text().isEmpty()) return;
+    const QString path = WithSeparator(directory_->text());
+    directory_->setText(path);
+    entries_->addItem(path);
+    full_.push_back(path.toStdString() + kEmptyFlags);
+    for (int i = 0; i < entries_->count(); ++i)
+        if (entries_->item(i)->text().startsWith(path, Qt::CaseInsensitive)) {
+            entries_->setCurrentRow(i);
+            SelectEntry(i);
+            return;
+        }
+}
+
+void TfrmUserSetup::ModifyEntry() {
+    const int row = SelectedEntry();
+    if (directory_->text().isEmpty() || row < 0) return;
+    const std::string old = full_[static_cast<size_t>(row)];
+    full_.erase(full_.begin() + row);
+    std::unique_ptr<QListWidgetItem> removed(entries_->takeItem(row));
+    const QString path = WithSeparator(directory_->text());
+    entries_->addItem(path);
+    full_.push_back(path.toStdString() + old.substr(old.find('|')));
+    entries_->setCurrentRow(-1);
+    entries_->clearSelection();
+}
+
+void TfrmUserSetup::DeleteEntry() {
+    const int row = SelectedEntry();
+    if (row < 0) {
+        if (report_) report_(language_.Text(lang::sNoSelChemin));
+        entries_->setFocus();
+        return;
+    }
+    full_.erase(full_.begin() + row);
+    std::unique_ptr<QListWidgetItem> removed(entries_->takeItem(row));
+    entries_->setCurrentRow(-1);
+    entries_->clearSelection();
+    directory_->clear();
+    linkLabel_->hide();
+    linkName_->hide();
+    UntickRights();
+}
+
+void TfrmUserSetup::SelectEntry(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= full_.size()) return;
+    loading_ = true;
+    auto fields = Split(full_[static_cast<size_t>(row)]);
+    directory_->setText(QString::fromStdString(fields[0]));
+    std::string flags = fields.size() > 1 ? fields[1] : "";
+    // A link without its name: the entry reads as one without rights.
+    if (flags.find('V') != std::string::npos && fields.size() < 3) flags.clear();
+    for (const auto& [letter, box] : rights_) {
+        const bool has = flags.find(letter) != std::string::npos;
+        if (letter == 'Z' && has) continue; // left as it is
+        box->setChecked(has);
+    }
+    const bool link = flags.find('V') != std::string::npos;
+    linkLabel_->setVisible(link);
+    linkName_->setVisible(link);
+    linkName_->setText(link ? QString::fromStdString(fields[2]) : QString());
+    for (const auto& [letter, box] : rights_)
+        box->setEnabled(true);
+    deleteEntry_->setEnabled(true);
+    add_->setEnabled(true);
+    modify_->setEnabled(true);
+    loading_ = false;
+}
+
+void TfrmUserSetup::RightClicked(char letter) {
+    QCheckBox* box = Right(letter);
+    if (SelectedEntry() < 0) {
+        // The click is undone: nothing to put the right on.
+        box->setChecked(!box->isChecked());
+        if (report_) report_(language_.Text(lang::sNoRep));
+        return;
+    }
+    if (letter == 'A') {
+        // No Access stays ticked and clears every other right.
+        for (const auto& [l, b] : rights_)
+            b->setChecked(l == 'A');
+        linkLabel_->hide();
+        linkName_->hide();
+    } else {
+        Right('A')->setChecked(false);
+        if (letter == 'V') {
+            if (box->isChecked()) {
+                linkName_->clear();
+                linkLabel_->show();
+                linkName_->show();
+            } else {
+                linkLabel_->hide();
+                linkName_->hide();
+            }
+        }
+    }
+    RebuildEntry();
+}
+
+void TfrmUserSetup::RebuildEntry() {
+    const int row = SelectedEntry();
+    if (row < 0) return;
+    std::string flags;
+    for (const char* l = kFlagOrder; *l; ++l)
+        flags += Right(*l)->isChecked() ? *l : '_';
+    flags += '_';
+    const std::string path = Split(full_[static_cast<size_t>(row)])[0];
+    full_[static_cast<size_t>(row)] = path + "|" + flags + "|" + linkName_->text().toStdString();
+}
+
+bool TfrmUserSetup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == logins_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            DeleteLogin(false);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && watched == directory_) {
+        add_->setEnabled(true);
+        modify_->setEnabled(true);
+    }
+    if (event->type() == QEvent::FocusOut && (watched == home_ || watched == directory_) &&
+        account_->isEnabled() && isVisible()) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        // Leaving a folder field that names no folder puts the focus back
+        // (an empty field may be left: it would hold the focus for good).
+        if (!field->text().isEmpty() && !IsDirectory(field->text())) {
+            if (report_)
+                report_(language_.Text(watched == home_ ? lang::sHomeDirInv : lang::sAccessDirInv));
+            QMetaObject::invokeMethod(
+                field, [field] { field->setFocus(); }, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ui
