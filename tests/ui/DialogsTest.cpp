@@ -479,6 +479,26 @@ TEST_F(UserEditorTest, EntriesAreAddedModifiedAndTheBrowsedHomeAddedOnce) {
     EXPECT_EQ(accounts.ReadString("Bob", "HomePath"), dir.File("srv/up") + "/");
 }
 
+TEST_F(UserEditorTest, CopyTakesEveryKeyAndRefusesALoginWithNone) {
+    accounts.WriteInt64("Bob", "TotalDownload", 1234);
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    typedLogin = "Bobby";
+    QTest::mouseClick(d->CopyButton(), Qt::LeftButton);
+    EXPECT_EQ(d->SelectedLogin(), "Bobby");
+    EXPECT_EQ(accounts.ReadString("Bobby", "Password"), access_control::PasswordDigest("secret"));
+    EXPECT_EQ(accounts.ReadTotal("Bobby", access_control::tkDownload), 1234);
+    EXPECT_EQ(accounts.ReadAccessEntries("Bobby").size(), 3u);
+    // A login added and never saved has nothing to copy.
+    typedLogin = "fresh";
+    d->MenuNew()->trigger();
+    typedLogin = "copy-of-fresh";
+    QTest::mouseClick(d->CopyButton(), Qt::LeftButton);
+    EXPECT_FALSE(reports.empty());
+    EXPECT_FALSE(accounts.Exists("copy-of-fresh"));
+    EXPECT_EQ(d->Logins()->findItems("copy-of-fresh", Qt::MatchExactly).size(), 0);
+}
+
 TEST_F(UserEditorTest, DeleteKeyOnTheLoginListErasesTheLogin) {
     auto d = Open();
     ClickLogin(*d, "anonymous");
