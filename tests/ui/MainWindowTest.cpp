@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 #include "FtpTestClient.h"
+#include "StalledTarget.h"
 #include "TempDir.h"
 #include "access/AccountStore.h"
 #include "access/IpAccessList.h"
@@ -200,25 +201,6 @@ TEST_F(MainWindowTest, LogViewPaintsTheColouredRunsKeepsAThousandLinesAndClears)
     EXPECT_EQ(std::filesystem::file_size(logFile), size) << "the file keeps every line";
 }
 
-// A loopback listener that never accepts nor reads: a download into it
-// stays in progress.
-struct TStalled {
-    int Fd;
-    std::string PortCommand;
-};
-TStalled StalledTarget() {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sin{};
-    sin.sin_family = AF_INET;
-    sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
-    listen(listener, 1);
-    socklen_t len = sizeof sin;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&sin), &len);
-    const int p = ntohs(sin.sin_port);
-    return {listener, "PORT 127,0,0,1," + std::to_string(p / 256) + "," + std::to_string(p % 256)};
-}
-
 TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     dir.Write("home/big.bin", std::string(32 * 1024 * 1024, 'b'));
     Open();
@@ -234,7 +216,7 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     EXPECT_FALSE(page->DisconnectAction()->isEnabled());
     EXPECT_EQ(page->FieldText("Status").toStdString(), "Idle");
 
-    const TStalled target = StalledTarget();
+    const TStalledTarget target = StalledTarget();
     EXPECT_EQ(c->Command(target.PortCommand), "200 Port command successful.");
     EXPECT_EQ(c->Command("RETR big.bin"), "150 Opening data connection for big.bin.");
     ASSERT_TRUE(
@@ -283,7 +265,7 @@ TEST_F(MainWindowTest, ScreenshotsOfBothPagesWithADownloadRunning) {
     Open();
     window->resize(760, 520);
     auto c = LoggedIn();
-    const TStalled target = StalledTarget();
+    const TStalledTarget target = StalledTarget();
     c->Command(target.PortCommand);
     c->Command("RETR big.bin");
     QTest::qWait(100);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FtpTestClient.h"
+#include "StalledTarget.h"
 #include "TempDir.h"
 #include "access/AccountStore.h"
 #include "access/PasswordDigest.h"
@@ -12,7 +13,6 @@
 #include "core/Language.h"
 #include "server/Host.h"
 
-#include <arpa/inet.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -94,27 +94,6 @@ class HostFixture : public ::testing::Test {
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
     }
     size_t EntryCount() const { return log.View().LineCount(); }
-
-    // A loopback listener that never accepts nor reads, and the PORT
-    // command that sends a download there: the transfer stays in progress
-    // once the socket buffers are full. The caller closes the descriptor.
-    struct TStalledTarget {
-        int Fd;
-        std::string PortCommand;
-    };
-    static TStalledTarget StalledTarget() {
-        int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sin{};
-        sin.sin_family = AF_INET;
-        sin.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&sin), sizeof sin);
-        listen(listener, 1);
-        socklen_t len = sizeof sin;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&sin), &len);
-        const int p = ntohs(sin.sin_port);
-        return {listener,
-                "PORT 127,0,0,1," + std::to_string(p / 256) + "," + std::to_string(p % 256)};
-    }
 
     // Lets the loop run the posted removals of closed sessions.
     void Settle() { PumpFor(loop, 30); }
