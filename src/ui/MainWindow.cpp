@@ -196,7 +196,9 @@ void TfrmMain::StartUp() {
     RefreshClientCount();
     runtime_.Start([this, trayOnly] {
         userInfo_->RefreshAddresses();
-        if (!trayOnly) show();
+        // Tray only, unless the desktop has no tray to show it in (the
+        // "hide" switch alone runs with neither, on purpose).
+        if (!trayOnly || (!hide_ && !tray_)) show();
     });
 }
 
@@ -235,7 +237,6 @@ void TfrmMain::LoadTexts() {
         trayExit_->setText(Text(language_, lang::sQuit));
     }
     userInfo_->LoadTexts();
-    textsLoaded_ = true;
     RefreshClientCount();
 }
 

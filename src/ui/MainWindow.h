@@ -85,7 +85,6 @@ class TfrmMain : public QMainWindow {
     server::THost& host_;
     core::TLanguage& language_;
     bool hide_;
-    bool textsLoaded_ = false;
     bool askOnClose_ = true;
     // A shutdown signal came: nothing asks any more.
     bool forced_ = false;
