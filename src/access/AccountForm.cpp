@@ -2,6 +2,7 @@
 
 #include "access/AccountKeys.h"
 #include "access/PasswordDigest.h"
+#include "common/TextUtil.h"
 
 #include <filesystem>
 
@@ -12,11 +13,6 @@ namespace {
 std::string IfFileExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
-}
-
-std::string Unquoted(const std::string& text) {
-    if (text.empty() || text.front() != '"') return text;
-    return text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
 }
 
 } // namespace
@@ -55,8 +51,8 @@ void SaveAccountForm(const TAccountStore& store, const std::string& login, const
         store.WriteInteger(login, keys::MaxSpeed, f.MaxSpeed);
         store.WriteInteger(login, keys::MaxUser, f.MaxUser);
         store.WriteInteger(login, keys::MaxUserIP, f.MaxUserIP);
-        store.WriteString(login, keys::EnterMessage, Unquoted(f.EnterMessage));
-        store.WriteString(login, keys::ExitMessage, Unquoted(f.ExitMessage));
+        store.WriteString(login, keys::EnterMessage, common::Unquoted(f.EnterMessage));
+        store.WriteString(login, keys::ExitMessage, common::Unquoted(f.ExitMessage));
         store.WriteString(login, keys::HomePath, f.HomePath);
         store.ReplaceAccessEntries(login, f.Entries);
         if (f.Ratio) {

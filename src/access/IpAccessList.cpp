@@ -2,6 +2,8 @@
 
 #include "common/TextUtil.h"
 
+#include <algorithm>
+
 namespace access_control {
 
 namespace {
@@ -91,6 +93,22 @@ void TIpAccessList::Write(const std::vector<std::string>& denyList,
         WriteList(kIpDenySection, denyList);
         WriteList(kIpAllowSection, allowList);
     });
+}
+
+std::vector<std::string> WithChangesSince(std::vector<std::string> edited,
+                                          const std::vector<std::string>& loaded,
+                                          const std::vector<std::string>& now) {
+    auto contains = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    for (const auto& gone : loaded)
+        if (!contains(now, gone)) {
+            auto at = std::find(edited.begin(), edited.end(), gone);
+            if (at != edited.end()) edited.erase(at);
+        }
+    for (const auto& added : now)
+        if (!contains(loaded, added) && !contains(edited, added)) edited.push_back(added);
+    return edited;
 }
 
 } // namespace access_control

@@ -26,6 +26,13 @@ bool PatternMatches(const std::string& pattern, const std::string& address);
 bool IsAdmitted(const std::string& address, const std::vector<std::string>& denyList,
                 const std::vector<std::string>& allowList);
 
+// A list the operator edited from `loaded`, with what changed in the file
+// meanwhile (`now`): entries added there since (a ban) are appended, entries
+// taken out there since (an expired ban lifted) are dropped from `edited`.
+std::vector<std::string> WithChangesSince(std::vector<std::string> edited,
+                                          const std::vector<std::string>& loaded,
+                                          const std::vector<std::string>& now);
+
 // The two lists over a config.ini, read afresh at every call; a missing file
 // or section reads as an empty list.
 class TIpAccessList {

@@ -167,11 +167,19 @@ void TIniFile::Store(const TIniDocument& doc) const {
         batch_->exists = true;
         return;
     }
+    CheckReadable();
     Save(path_, doc);
+}
+
+void TIniFile::CheckReadable() const {
+    // A file that exists but cannot be read was parsed as empty: writing that
+    // parse back would replace every section with the new keys alone.
+    if (!Readable()) throw EIniFileException("Unable to write to " + path_ + ": it cannot be read");
 }
 
 void TIniFile::Batch(const std::function<void()>& edits) const {
     if (batch_) return edits(); // already inside one
+    CheckReadable();
     batch_ = std::make_shared<TIniDocument>(*Current());
     try {
         edits();
@@ -260,7 +268,8 @@ namespace {
 // Line breaks, NULs, a "]" in a section name, a "=" in a key name, or a key
 // read as a comment or a section header (";", "[") would change the file's
 // structure: another section or key than the one meant, or none. Names are
-// looked up as the reader sees them, without surrounding blanks.
+// looked up as the reader sees them, without surrounding blanks. A value
+// longer than a read returns would come back cut.
 void CheckWritable(const std::string& section, const std::string& key, const std::string& value,
                    const std::string& path) {
     auto breaksLine = [](const std::string& s) {
@@ -268,7 +277,8 @@ void CheckWritable(const std::string& section, const std::string& key, const std
     };
     if (breaksLine(section) || breaksLine(key) || breaksLine(value) ||
         section.find(']') != std::string::npos || key.find('=') != std::string::npos ||
-        Trim(section).empty() || Trim(key).empty() || Trim(key)[0] == ';' || Trim(key)[0] == '[')
+        Trim(section).empty() || Trim(key).empty() || Trim(key)[0] == ';' || Trim(key)[0] == '[' ||
+        Trim(value).size() > TIniFile::kMaxValue)
         throw EIniFileException("Unable to write to " + path);
 }
 

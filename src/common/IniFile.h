@@ -72,6 +72,8 @@ class TIniFile {
     // The file as it is now: the kept parse when the file did not change
     // (or the batch's edits while one runs).
     std::shared_ptr<const TIniDocument> Current() const;
+    // Refuses a write to a file that exists but cannot be read now.
+    void CheckReadable() const;
     // Stores a changed document: to the file, or into the running batch.
     void Store(const TIniDocument& doc) const;
 

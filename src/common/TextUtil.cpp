@@ -97,4 +97,10 @@ std::string Format(const char* fmt, ...) {
     return out;
 }
 
+std::string Unquoted(std::string text) {
+    if (!text.empty() && text.front() == '"') text.erase(0, 1);
+    if (!text.empty() && text.back() == '"') text.pop_back();
+    return text;
+}
+
 } // namespace common

@@ -23,6 +23,9 @@ inline bool IsControlByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
 }
+// A file name pasted with enclosing double quotes, without them (a lone
+// quote at either end is dropped as well; nothing else is).
+std::string Unquoted(std::string text);
 bool StartsWithText(const std::string& s, const std::string& prefix);
 // printf-style formatting into a std::string.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

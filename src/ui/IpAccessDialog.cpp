@@ -62,8 +62,8 @@ TfrmIPAccess::TfrmIPAccess(const std::string& configPath, const core::TLanguage&
     setTabOrder(modify_, delete_);
     setTabOrder(delete_, close_);
 
-    denyList_ = store_.DenyList();
-    allowList_ = store_.AllowList();
+    denyList_ = loadedDeny_ = store_.DenyList();
+    allowList_ = loadedAllow_ = store_.AllowList();
     deny_->setChecked(true);
     ShowChosen();
 
@@ -114,7 +114,11 @@ void TfrmIPAccess::Delete() {
 
 void TfrmIPAccess::SaveAndClose() {
     try {
-        store_.Write(denyList_, allowList_);
+        // The server may have banned an address or lifted a ban while the
+        // dialog was open: those changes are kept beside the operator's.
+        store_.Write(
+            access_control::WithChangesSince(denyList_, loadedDeny_, store_.DenyList()),
+            access_control::WithChangesSince(allowList_, loadedAllow_, store_.AllowList()));
     } catch (const common::EIniFileException& e) {
         if (report_) report_(e.what());
         return;

@@ -49,6 +49,8 @@ class TfrmIPAccess : public QDialog {
     access_control::TIpAccessList store_;
     core::TReportFunction report_;
     std::vector<std::string> denyList_, allowList_;
+    // The lists as the file held them when the dialog opened.
+    std::vector<std::string> loadedDeny_, loadedAllow_;
     QListWidget* list_;
     QRadioButton* deny_;
     QRadioButton* allow_;

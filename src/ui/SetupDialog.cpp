@@ -1,6 +1,7 @@
 #include "ui/SetupDialog.h"
 
 #include "common/IniFile.h"
+#include "common/TextUtil.h"
 #include "core/LanguageKeys.h"
 
 #include <QFileDialog>
@@ -25,12 +26,6 @@ QString ExistingFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec)
                ? QString::fromStdString(path)
                : QString();
-}
-// A name pasted with enclosing double quotes is stored without them.
-std::string Unquoted(const QString& text) {
-    std::string s = text.toStdString();
-    if (!s.empty() && s.front() == '"') s = s.size() >= 2 ? s.substr(1, s.size() - 2) : "";
-    return s;
 }
 } // namespace
 
@@ -233,8 +228,8 @@ void TFrmSetupFTP::Save() {
     v.AddDate = chkDate_->isChecked();
     v.ShowCommand = chkShowCommand_->isChecked();
     v.Encryption = rbNone_->isChecked() ? 0 : 1;
-    v.EnterMessage = Unquoted(enterMessage_->text());
-    v.ExitMessage = Unquoted(exitMessage_->text());
+    v.EnterMessage = common::Unquoted(enterMessage_->text().toStdString());
+    v.ExitMessage = common::Unquoted(exitMessage_->text().toStdString());
     std::string* advanced[] = {&v.LoginTimeOut, &v.DataTimeOut,  &v.BanAfterFailures, &v.BanMinutes,
                                &v.BindAddress,  &v.PassivePorts, &v.PassiveAddress};
     for (size_t i = 0; i < advanced_.size(); ++i)

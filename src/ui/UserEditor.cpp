@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -144,7 +145,8 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     access_ = accessBox;
     entries_ = new QListWidget(accessBox);
     entries_->setObjectName("lstDir");
-    directory_ = Field("txtDirectory", "", 2047);
+    // "|" separates an entry's fields: a folder holding one cannot be stored.
+    directory_ = Field("txtDirectory", "[^|]*", 2047);
     directory_->setParent(accessBox);
     directory_->installEventFilter(this);
     browseDirectory_ = new QPushButton("...", accessBox);
@@ -208,8 +210,14 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     layout->addLayout(left);
     layout->addLayout(right, 2);
 
+    // A click (also on the row already chosen) or the arrow keys load a login
+    // or an entry; the lists' own changes below block these signals.
     connect(logins_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SelectLogin(logins_->row(item)); });
+    // (A focus change makes a row current without choosing it: not loaded.)
+    connect(logins_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && logins_->item(row)->isSelected()) SelectLogin(row);
+    });
     connect(logins_, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         menuDelete_->setEnabled(!SelectedLogin().empty());
         loginMenu_->popup(logins_->viewport()->mapToGlobal(at));
@@ -235,6 +243,9 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     connect(deleteEntry_, &QPushButton::clicked, this, [this] { DeleteEntry(); });
     connect(entries_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SelectEntry(entries_->row(item)); });
+    connect(entries_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && entries_->item(row)->isSelected()) SelectEntry(row);
+    });
     connect(linkName_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const int selected = SelectedEntry();
         if (loading_ || selected < 0) return;
@@ -279,6 +290,7 @@ int TfrmUserSetup::SelectedEntry() const {
 }
 
 void TfrmUserSetup::ReloadLogins() {
+    const QSignalBlocker blocker(logins_);
     logins_->clear();
     for (const auto& login : store_.Logins())
         logins_->addItem(QString::fromStdString(login));
@@ -299,6 +311,7 @@ void TfrmUserSetup::ClearFields() {
     for (QCheckBox* b : {disable_, virtual_, ratio_})
         b->setChecked(false);
     UntickRights();
+    const QSignalBlocker blocker(entries_);
     entries_->clear();
     full_.clear();
     linkLabel_->hide();
@@ -312,7 +325,10 @@ void TfrmUserSetup::UntickRights() {
 }
 
 void TfrmUserSetup::SelectLogin(int row) {
-    logins_->setCurrentRow(row);
+    {
+        const QSignalBlocker blocker(logins_);
+        logins_->setCurrentRow(row);
+    }
     ClearFields();
     const std::string login = SelectedLogin();
     if (login.empty()) return;
@@ -334,6 +350,7 @@ void TfrmUserSetup::LoadLogin(const std::string& login) {
     disable_->setChecked(f.UserDisable);
     enterMessage_->setText(QString::fromStdString(f.EnterMessage));
     exitMessage_->setText(QString::fromStdString(f.ExitMessage));
+    const QSignalBlocker blocker(entries_);
     for (const auto& entry : f.Entries) {
         full_.push_back(entry);
         entries_->addItem(QString::fromStdString(Split(entry)[0]));
@@ -349,6 +366,7 @@ void TfrmUserSetup::LoadLogin(const std::string& login) {
 }
 
 void TfrmUserSetup::AppendAndSelect(const QString& name) {
+    const QSignalBlocker blocker(logins_);
     logins_->addItem(name);
     for (int i = 0; i < logins_->count(); ++i)
         if (logins_->item(i)->text().startsWith(name, Qt::CaseInsensitive)) {
@@ -380,6 +398,10 @@ void TfrmUserSetup::CopyLogin() {
     try {
         if (store_.Logins().empty() || !store_.Exists(source))
             throw common::EIniFileException("The login " + source + " has nothing to copy");
+        // A copy onto an existing login would mix both accounts' keys.
+        if (store_.Exists(name->toStdString()) ||
+            !logins_->findItems(*name, Qt::MatchFixedString).isEmpty())
+            throw common::EIniFileException("The login " + name->toStdString() + " exists already");
         store_.Batch([&] { store_.CopyLogin(source, name->toStdString()); });
     } catch (const common::EIniFileException& e) {
         if (report_) report_(e.what());
@@ -442,7 +464,7 @@ void TfrmUserSetup::Save() {
     f.Credit = credit_->text().toStdString();
     try {
         access_control::SaveAccountForm(store_, login, f);
-    } catch (const common::EIniFileException& e) {
+    } catch (const std::exception& e) { // a refused write, or no MD5 on this system
         if (report_) report_(e.what());
     }
 }
@@ -455,14 +477,25 @@ void TfrmUserSetup::BrowseHomeDirectory() {
     const QString path = WithSeparator(chosen ? *chosen : start);
     if (chosen) home_->setText(path);
     // The home becomes an entry without rights, unless it is the first one.
+    if (!Storable(path)) return;
+    const QSignalBlocker blocker(entries_);
     if (entries_->count() == 0 || entries_->item(0)->text() != path) {
         entries_->addItem(path);
         full_.push_back(path.toStdString() + kEmptyFlags);
     }
 }
 
+bool TfrmUserSetup::Storable(const QString& path) {
+    if (!path.contains('|')) return true;
+    if (report_)
+        report_("A folder whose name holds \"|\" cannot have an access entry: " +
+                path.toStdString());
+    return false;
+}
+
 void TfrmUserSetup::AddEntry() {
-    if (directory_->text().isEmpty()) return;
+    if (directory_->text().isEmpty() || !Storable(directory_->text())) return;
+    const QSignalBlocker blocker(entries_);
     const QString path = WithSeparator(directory_->text());
     directory_->setText(path);
     entries_->addItem(path);
@@ -477,13 +510,17 @@ void TfrmUserSetup::AddEntry() {
 
 void TfrmUserSetup::ModifyEntry() {
     const int row = SelectedEntry();
-    if (directory_->text().isEmpty() || row < 0) return;
+    if (directory_->text().isEmpty() || row < 0 || !Storable(directory_->text())) return;
+    const QSignalBlocker blocker(entries_);
     const std::string old = full_[static_cast<size_t>(row)];
     full_.erase(full_.begin() + row);
     std::unique_ptr<QListWidgetItem> removed(entries_->takeItem(row));
     const QString path = WithSeparator(directory_->text());
     entries_->addItem(path);
-    full_.push_back(path.toStdString() + old.substr(old.find('|')));
+    // The rights travel with the entry; a hand-edited entry without any keeps none.
+    const size_t bar = old.find('|');
+    full_.push_back(path.toStdString() +
+                    (bar == std::string::npos ? kEmptyFlags : old.substr(bar)));
     entries_->setCurrentRow(-1);
     entries_->clearSelection();
 }
@@ -495,6 +532,7 @@ void TfrmUserSetup::DeleteEntry() {
         entries_->setFocus();
         return;
     }
+    const QSignalBlocker blocker(entries_);
     full_.erase(full_.begin() + row);
     std::unique_ptr<QListWidgetItem> removed(entries_->takeItem(row));
     entries_->setCurrentRow(-1);

@@ -55,6 +55,7 @@ class TfrmUserSetup : public QDialog {
     QPushButton* SaveButton() const { return save_; }
     QPushButton* CloseButton() const { return close_; }
     QPushButton* BrowseHome() const { return browseHome_; }
+    QPushButton* BrowseDirectory() const { return browseDirectory_; }
     QPushButton* AddButton() const { return add_; }
     QPushButton* ModifyButton() const { return modify_; }
     QPushButton* DeleteEntryButton() const { return deleteEntry_; }
@@ -82,6 +83,8 @@ class TfrmUserSetup : public QDialog {
     void BrowseHomeDirectory();
     void AddEntry();
     void ModifyEntry();
+    // False, with a report, for a folder an entry cannot hold.
+    bool Storable(const QString& path);
     void DeleteEntry();
     void SelectEntry(int row);
     void RightClicked(char letter);

@@ -110,6 +110,18 @@ TEST_F(IpAccessDialogTest, DeleteAndTheCloseBoxWhichSavesNothing) {
     EXPECT_EQ(dir.Read("config.ini"), config);
 }
 
+TEST_F(IpAccessDialogTest, BansMadeOrLiftedWhileOpenAreKeptBesideTheOperatorsEdits) {
+    auto d = Open("[IP Deny]\nIP0=10.0.0.1\nIP1=10.0.0.2\n");
+    QTest::keyClicks(d->Pattern(), "172.16.*");
+    QTest::keyClick(d->Pattern(), Qt::Key_Return);
+    // Meanwhile the server bans one address and lifts the ban of another.
+    access_control::TIpAccessList lists(dir.File("config.ini"));
+    lists.AddBan("10.6.6.6");
+    EXPECT_TRUE(lists.RemoveBan("10.0.0.2"));
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_EQ(lists.DenyList(), (std::vector<std::string>{"10.0.0.1", "172.16.*", "10.6.6.6"}));
+}
+
 class ColorDialogTest : public ::testing::Test {
   protected:
     ColorDialogTest() : settings(dir.Path()), language(dir.Path()) {}
@@ -507,6 +519,72 @@ TEST_F(UserEditorTest, DeleteKeyOnTheLoginListErasesTheLogin) {
     EXPECT_EQ(LoginNames(*d), QStringList{"Bob"});
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
+}
+
+// Entries edited by hand in users.ini, and logins the file cannot hold, are
+// handled without a crash and without a broken file.
+TEST_F(UserEditorTest, HandEditedEntriesAndUnwritableLoginsAreHandledSafely) {
+    accounts.WriteString("Bob", "Dir1", dir.File("srv/pub") + "/");
+    accounts.WriteString("Bob", "Dir2", dir.File("srv/up") + "/|_U_______V_");
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    ClickEntry(*d, 2);
+    EXPECT_FALSE(d->Right('V')->isChecked()) << "a link without its name has no rights";
+    ClickEntry(*d, 1);
+    EXPECT_FALSE(d->Right('U')->isChecked());
+    d->Directory()->setText(QString::fromStdString(dir.File("srv/up")));
+    QTest::mouseClick(d->ModifyButton(), Qt::LeftButton);
+    ASSERT_EQ(d->FullEntries().size(), 3u);
+    EXPECT_EQ(d->FullEntries()[2], dir.File("srv/up") + "/|___________|");
+    // The menu takes any login; one that would break the file is refused on Save.
+    const std::string before = dir.Read("users.ini");
+    typedLogin = "bad]name";
+    d->MenuNew()->trigger();
+    EXPECT_EQ(d->SelectedLogin(), "bad]name");
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.back().find("Unable to write"), std::string::npos) << reports.back();
+    EXPECT_EQ(dir.Read("users.ini"), before);
+}
+
+TEST_F(UserEditorTest, ArrowKeysLoadWhatTheyChooseSoSaveWritesTheLoginShown) {
+    accounts.WriteString("anonymous", "EnterMessage", "hello");
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    QTest::keyClick(d->Logins(), Qt::Key_Down);
+    EXPECT_EQ(d->SelectedLogin(), "anonymous");
+    EXPECT_FALSE(d->Password()->isEnabled()) << "the anonymous account is shown";
+    EXPECT_EQ(d->Home()->text().toStdString(), dir.File("srv") + "/");
+    EXPECT_EQ(d->Entries()->count(), 0);
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadString("Bob", "Password"), access_control::PasswordDigest("secret"));
+    EXPECT_EQ(accounts.ReadAccessEntries("Bob").size(), 3u);
+    // The entries follow the keys as well.
+    QTest::keyClick(d->Logins(), Qt::Key_Up);
+    ClickEntry(*d, 0);
+    QTest::keyClick(d->Entries(), Qt::Key_Down);
+    EXPECT_EQ(d->Directory()->text().toStdString(), dir.File("srv/pub") + "/");
+    EXPECT_TRUE(d->Right('A')->isChecked());
+}
+
+TEST_F(UserEditorTest, FoldersWithABarAndCopiesOntoAnExistingLoginAreRefused) {
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    QTest::keyClicks(d->Directory(), "/srv/a|b");
+    EXPECT_EQ(d->Directory()->text(), "/srv/ab") << "the bar is not taken when typed";
+    d->Directory()->clear();
+    std::filesystem::create_directories(dir.File("srv/a|b"));
+    pickedFolder = QString::fromStdString(dir.File("srv/a|b"));
+    QTest::mouseClick(d->BrowseDirectory(), Qt::LeftButton);
+    QTest::mouseClick(d->AddButton(), Qt::LeftButton);
+    EXPECT_EQ(d->FullEntries().size(), 3u);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.back().find("\"|\""), std::string::npos) << reports.back();
+    typedLogin = "ANONYMOUS";
+    QTest::mouseClick(d->CopyButton(), Qt::LeftButton);
+    EXPECT_NE(reports.back().find("exists already"), std::string::npos) << reports.back();
+    EXPECT_EQ(accounts.ReadString("anonymous", "Password", "none"), "none")
+        << "the existing login untouched";
 }
 
 } // namespace

@@ -89,11 +89,15 @@ TEST(IniFile, IntegersBooleansAndDefaults) {
     EXPECT_EQ(dir.Read("a.ini").find('\r'), std::string::npos);
 }
 
-TEST(IniFile, LongValuesAreCutAt2047Characters) {
+TEST(IniFile, LongValuesAreCutAt2047CharactersSoLongerOnesAreNotWritten) {
     TempDir dir;
+    dir.Write("a.ini", "[S]\nK=" + std::string(5000, 'x') + "\n");
     TIniFile ini(dir.File("a.ini"));
-    ini.WriteString("S", "K", std::string(5000, 'x'));
     EXPECT_EQ(ini.ReadString("S", "K", "").size(), 2047u);
+    ini.WriteString("S", "K", std::string(TIniFile::kMaxValue, 'y'));
+    EXPECT_THROW(ini.WriteString("S", "K", std::string(TIniFile::kMaxValue + 1, 'z')),
+                 EIniFileException);
+    EXPECT_EQ(ini.ReadString("S", "K", ""), std::string(TIniFile::kMaxValue, 'y'));
 }
 
 TEST(IniFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
@@ -219,6 +223,37 @@ TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {
     TIniFile ini(dir.File("a.ini/x.ini"));
     EXPECT_THROW(ini.WriteString("Setup", "Port", "1"), EIniFileException);
     EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
+}
+
+TEST(IniFile, AFileThatExistsButCannotBeReadIsNeverOverwritten) {
+    // A write-only file in a folder its owner may write: the write would
+    // succeed, and replace every section with the one key written.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to hand the files to another user";
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("conf"));
+    dir.Write("conf/a.ini", "[IP Deny]\nIP0=10.0.0.1\n");
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0711), 0);
+    ASSERT_EQ(chown(dir.File("conf").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(dir.File("conf/a.ini").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(dir.File("conf/a.ini").c_str(), 0200), 0);
+    const std::string path = dir.File("conf/a.ini");
+    EXPECT_EQ(RunAsUnprivileged([&] {
+                  TIniFile ini(path);
+                  if (ini.Readable()) return 1;
+                  try {
+                      ini.WriteString("Setup", "Port", "21");
+                      return 2;
+                  } catch (const EIniFileException&) {
+                  }
+                  try {
+                      ini.Batch([&] { ini.WriteString("Setup", "Port", "21"); });
+                      return 3;
+                  } catch (const EIniFileException&) {
+                  }
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(dir.Read("conf/a.ini"), "[IP Deny]\nIP0=10.0.0.1\n");
 }
 
 } // namespace

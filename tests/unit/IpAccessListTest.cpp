@@ -131,4 +131,19 @@ TEST(IpAccessList, UnwritableConfigRaisesWithItsPath) {
     }
 }
 
+TEST(IpAccessList, EditsKeepWhatChangedInTheFileMeanwhile) {
+    struct Case {
+        List edited, loaded, now, expected;
+    };
+    const Case cases[] = {
+        {{"1.*", "2.*"}, {"1.*"}, {"1.*"}, {"1.*", "2.*"}},            // nothing else changed
+        {{"1.*"}, {"1.*"}, {"1.*", "9.9.9.9"}, {"1.*", "9.9.9.9"}},    // a ban meanwhile
+        {{"1.*", "3.*"}, {"1.*", "9.9.9.9"}, {"1.*"}, {"1.*", "3.*"}}, // a lifted ban
+        {{"9.9.9.9"}, {"1.*"}, {"1.*", "9.9.9.9"}, {"9.9.9.9"}},       // the same, once
+        {{}, {"1.*"}, {"1.*", "8.8.8.8"}, {"8.8.8.8"}},                // all deleted
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(access_control::WithChangesSince(c.edited, c.loaded, c.now), c.expected);
+}
+
 } // namespace
