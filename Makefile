@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build test run fuzz soak format clean
+.PHONY: deps build test run bench fuzz soak format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -20,6 +20,13 @@ test: deps
 
 run: build
 	bash scripts/run-example.sh $(BUILD)/release
+
+# Our server against vsftpd, pure-ftpd and pyftpdlib (unpacked from Debian's
+# packages into $(BUILD)/peers): one table of medians (BENCH_ARGS, e.g.
+# "--rounds 1 --size-mib 256 --only files_1,list"). Not part of the test command.
+bench: build
+	bash bench/install.sh $(BUILD)/peers
+	python3 bench/bench.py --build $(BUILD) $(BENCH_ARGS)
 
 # Builds the fuzz targets with clang and runs each (FUZZ_SECONDS, default 600).
 fuzz:

@@ -103,12 +103,15 @@ std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
     DIR* dir = ::opendir(localFolder.c_str());
     if (!dir) return found;
     std::vector<TSearchRec> dots;
+    // Each entry is looked up in the open folder, not by its whole path
+    // again (a listing of a large folder spends its time there otherwise).
+    const int folderFd = ::dirfd(dir);
     while (dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
         if (!MatchesMask(name, mask)) continue;
         struct stat st {};
-        if (::stat((localFolder + name).c_str(), &st) != 0 &&
-            ::lstat((localFolder + name).c_str(), &st) != 0)
+        if (::fstatat(folderFd, entry->d_name, &st, 0) != 0 &&
+            ::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         (name == "." || name == ".." ? dots : found).push_back(RecordOf(name, st));
     }

@@ -42,10 +42,14 @@ void TFtpCtrlSocket::TriggerSessionConnected(uint16_t error) {
 void TFtpCtrlSocket::SetRcvSize(int32_t size) {
     if (RcvCnt != 0) throw EFtpCtrlSocketException("Data in buffer, can't change size");
     if (size < 0) size = 0;
-    if (size == rcvSize_) return;
     rcvSize_ = size;
-    RcvBuf.assign(static_cast<size_t>(size), '\0');
-    RcvBuf.shrink_to_fit();
+    // Made when input arrives, freed when every line in it was handled: an
+    // idle session holds no receive buffer.
+    std::vector<char>().swap(RcvBuf);
+}
+
+void TFtpCtrlSocket::ReleaseIdleBuffer() {
+    if (RcvCnt == 0 && !RcvBuf.empty()) std::vector<char>().swap(RcvBuf);
 }
 
 void TFtpCtrlSocket::SetDirectory(const std::string& value) {
@@ -81,6 +85,8 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
     }
     int room = rcvSize_ - RcvCnt - 1;
     if (room > 0 && !waitingForDrain_ && !held_) {
+        if (RcvBuf.size() != static_cast<size_t>(rcvSize_))
+            RcvBuf.resize(static_cast<size_t>(rcvSize_));
         int len = Receive(RcvBuf.data() + RcvCnt, room);
         if (len > 0) {
             RcvCnt += len;
@@ -88,6 +94,7 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
         }
     }
     if (!continuePosted_) HandleLines();
+    ReleaseIdleBuffer();
 }
 
 void TFtpCtrlSocket::TriggerDataSent(uint16_t error) {
@@ -120,6 +127,7 @@ void TFtpCtrlSocket::ContinueNextTurn() {
         if (alive.expired()) return;
         continuePosted_ = false;
         if (State() == net::wsConnected && !Ending) HandleLines();
+        ReleaseIdleBuffer();
     });
 }
 

@@ -189,6 +189,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // one turn; what is left waits for a later turn or for the replies to drain.
     void HandleLines();
     void ContinueNextTurn();
+    // Frees RcvBuf once it holds nothing.
+    void ReleaseIdleBuffer();
 
     bool continuePosted_ = false;
     bool waitingForDrain_ = false;

@@ -8,6 +8,7 @@
 #include "ftp/TransferParts.h"
 #include "net/SocketErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -76,7 +77,40 @@ void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
     SendNextChunk(client);
 }
 
+namespace {
+
+// The file the engine opened for this download, when its bytes can go to
+// the socket straight from the system's cache (nothing queued before them).
+common::TFileStream* SendableFile(TFtpCtrlSocket& client) {
+    if (!client.HasOpenedFile || client.DataStream != client.OwnedStream.get() ||
+        client.DataSocket->QueuedBytes() != 0)
+        return nullptr;
+    return dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
+}
+
+} // namespace
+
 void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
+    if (common::TFileStream* file = SendableFile(client)) {
+        int64_t offset = file->Position();
+        const int64_t size = file->Size();
+        if (offset < size) {
+            // No more than the file holds: a short send then means a full socket.
+            const int n = client.DataSocket->SendFile(
+                file->Handle(), offset,
+                static_cast<int>(std::min<int64_t>(kChunkSize, size - offset)));
+            if (n > 0) {
+                file->Skip(n);
+                client.ByteCount += n;
+            }
+            return; // the next chunk follows OnDataSent, or the close
+        }
+        if (!client.EndOfFileSeen) {
+            client.EndOfFileSeen = true;
+            PostCloseData(client);
+        }
+        return;
+    }
     char* const chunk = ChunkBuffer(client);
     int64_t n = 0;
     if (client.DataStream) {

@@ -2,6 +2,8 @@
 
 #include "common/TextUtil.h"
 
+#include <charconv>
+
 namespace ftp {
 
 namespace {
@@ -44,23 +46,50 @@ TListArgument ParseListArgument(const std::string& params) {
     return argument;
 }
 
+namespace {
+
+// `value` in decimal, right-aligned in `width` characters (or more when it
+// needs them), zero-padded when `zeros`: printf's "%*lld" and "%0*d", without
+// its cost for every line of a large listing.
+void AppendNumber(std::string& line, long long value, int width, bool zeros) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = static_cast<int>(end - digits);
+    if (length < width) line.append(static_cast<size_t>(width - length), zeros ? '0' : ' ');
+    line.append(digits, end);
+}
+
+} // namespace
+
 std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool showHidden) {
     if ((entry.Attr & common::faHidden) && !showHidden) return {};
-    std::string perms = "-rw-rw-rw-";
-    if (entry.Attr & common::faDirectory) perms[0] = 'd';
-    if (entry.Attr & common::faReadOnly) perms[2] = perms[5] = perms[8] = '-';
-    if (IsProgramName(entry.Name)) perms[3] = perms[6] = perms[9] = 'x';
+    std::string line;
+    line.reserve(56 + entry.Name.size());
+    line = "-rw-rw-rw-";
+    if (entry.Attr & common::faDirectory) line[0] = 'd';
+    if (entry.Attr & common::faReadOnly) line[2] = line[5] = line[8] = '-';
+    if (IsProgramName(entry.Name)) line[3] = line[6] = line[9] = 'x';
     tm when{}, today{};
     localtime_r(&entry.Time, &when);
     localtime_r(&now, &today);
-    std::string line = perms + "   1 ftp      ftp  " +
-                       common::Format("%11lld ", static_cast<long long>(entry.Size)) +
-                       common::Format("%s %2.2d ", kMonths[when.tm_mon], when.tm_mday);
-    if (when.tm_year == today.tm_year)
-        line += common::Format("%2.2d:%2.2d ", when.tm_hour, when.tm_min);
-    else
-        line += common::Format("%5d ", when.tm_year + 1900);
-    return line + entry.Name + "\r\n";
+    line += "   1 ftp      ftp  ";
+    AppendNumber(line, static_cast<long long>(entry.Size), 11, false);
+    line += ' ';
+    line += kMonths[when.tm_mon];
+    line += ' ';
+    AppendNumber(line, when.tm_mday, 2, true);
+    line += ' ';
+    if (when.tm_year == today.tm_year) {
+        AppendNumber(line, when.tm_hour, 2, true);
+        line += ':';
+        AppendNumber(line, when.tm_min, 2, true);
+    } else {
+        AppendNumber(line, when.tm_year + 1900, 5, false);
+    }
+    line += ' ';
+    line += entry.Name;
+    line += "\r\n";
+    return line;
 }
 
 std::string FormatMachineEntry(const common::TSearchRec& entry, const std::string& perm) {

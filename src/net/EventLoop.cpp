@@ -78,7 +78,8 @@ void EventLoop::Unwatch(uint64_t token) {
 
 void EventLoop::Post(PostedAction action) {
     posted_.push_back(std::move(action));
-    Wake();
+    // Under Run the next pass does not wait while posts are queued.
+    if (!running_) Wake();
 }
 
 void EventLoop::Wake() {
@@ -197,14 +198,21 @@ int EventLoop::Dispatch(int timeoutMs) {
         ran += RunTimers();
     ran += RunPosted();
     // Posts made while running stay for the next pass: Fd() stays readable.
-    if (!posted_.empty()) Wake();
+    if (!posted_.empty() && !running_) Wake();
     return ran;
 }
 
 void EventLoop::Run() {
     quit_ = false;
-    while (!quit_)
-        Dispatch(-1);
+    running_ = true;
+    try {
+        while (!quit_)
+            Dispatch(-1);
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
 }
 
 void EventLoop::Quit() {

@@ -75,6 +75,9 @@ class EventLoop {
     // The eventfd has been written since Dispatch last read it: a post
     // need not write it again.
     bool wakePending_ = false;
+    // Run drives the loop: a post made while it dispatches is run by the
+    // next pass without a wake-up (embedded, Fd() must show every post).
+    bool running_ = false;
     uint64_t nextToken_ = 1;
     std::unordered_map<uint64_t, Watcher> watchers_;
     std::deque<PostedAction> posted_;

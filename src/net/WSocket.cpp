@@ -11,6 +11,7 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -124,19 +125,22 @@ void TCustomWSocket::ChangeState(TSocketState next) {
 }
 
 void TCustomWSocket::Watch() {
-    interest_ = 0;
-    token_ = loop_.Watch(fd_, 0, [this](uint32_t events) { OnReady(events); });
-    UpdateInterest();
+    // Registered with the events it waits for at once: one system call.
+    interest_ = WantedEvents();
+    token_ = loop_.Watch(fd_, interest_, [this](uint32_t events) { OnReady(events); });
+}
+
+uint32_t TCustomWSocket::WantedEvents() const {
+    if (paused_) return 0;
+    if (state_ == wsListening) return EPOLLIN;
+    uint32_t want = receiving_ ? EPOLLIN | EPOLLRDHUP : 0;
+    if (state_ == wsConnecting || !queue_.empty() || fileSent_) want |= EPOLLOUT;
+    return want;
 }
 
 void TCustomWSocket::UpdateInterest() {
     if (!token_) return;
-    uint32_t want = 0;
-    if (!paused_) {
-        want = receiving_ ? EPOLLIN | EPOLLRDHUP : 0;
-        if (state_ == wsConnecting || !queue_.empty()) want |= EPOLLOUT;
-        if (state_ == wsListening) want = EPOLLIN;
-    }
+    const uint32_t want = WantedEvents();
     if (want != interest_) {
         interest_ = want;
         loop_.Modify(token_, want);
@@ -257,7 +261,10 @@ void TCustomWSocket::ReceiveLoop(bool useLoopOption) {
 
 void TCustomWSocket::WriteReady(uint16_t error) {
     TryToSend();
-    if (fd_ != INVALID_SOCKET && allSent_) TriggerDataSent(error);
+    if (fd_ != INVALID_SOCKET && allSent_) {
+        fileSent_ = false;
+        TriggerDataSent(error);
+    }
 }
 
 void TCustomWSocket::FireSessionClosed(uint16_t error) {
@@ -552,6 +559,48 @@ int TCustomWSocket::Send(const void* data, int len) {
     return len;
 }
 
+void TCustomWSocket::SendFailed(const char* context, int err) {
+    // The peer is gone: closed now, with the session's close event.
+    if (err == WSAEINVAL || err == WSAENOTSOCK || err == WSAECONNABORTED || err == WSAECONNRESET ||
+        err == WSAENOTCONN) {
+        CloseHandle(false, 0, false);
+        ChangeState(wsClosed);
+        FireSessionClosed(static_cast<uint16_t>(err));
+        ResetAfterClose();
+        return;
+    }
+    SocketError(context, err);
+}
+
+int TCustomWSocket::SendFile(int fileFd, int64_t& offset, int len) {
+    if (state_ != wsConnected) {
+        SocketError("SendFile", WSAENOTCONN);
+        return -1;
+    }
+    if (!queue_.empty()) return -1;
+    int total = 0;
+    while (total < len) {
+        off_t at = static_cast<off_t>(offset);
+        const ssize_t n = ::sendfile(fd_, fileFd, &at, static_cast<size_t>(len - total));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = SocketErrorFromErrno(errno);
+            if (err == WSAEWOULDBLOCK) break;
+            SendFailed("SendFile", err);
+            return -1;
+        }
+        if (n == 0) break; // the file ends here
+        offset += n;
+        total += static_cast<int>(n);
+        if (OnSendData) OnSendData(*this, static_cast<int>(n));
+        if (fd_ == INVALID_SOCKET) return total;
+    }
+    allSent_ = false;
+    fileSent_ = true;
+    UpdateInterest();
+    return total;
+}
+
 int TCustomWSocket::SendStr(const std::string& s) {
     if (s.empty()) return 0;
     return Send(s.data(), static_cast<int>(s.size()));
@@ -590,15 +639,7 @@ void TCustomWSocket::TryToSend() {
             int err = SocketErrorFromErrno(errno);
             if (errno == EINTR) continue;
             if (err == WSAEWOULDBLOCK) break;
-            if (err == WSAEINVAL || err == WSAENOTSOCK || err == WSAECONNABORTED ||
-                err == WSAECONNRESET || err == WSAENOTCONN) {
-                CloseHandle(false, 0, false);
-                ChangeState(wsClosed);
-                FireSessionClosed(static_cast<uint16_t>(err));
-                ResetAfterClose();
-                return;
-            }
-            SocketError("TryToSend failed", err);
+            SendFailed("TryToSend failed", err);
             return;
         }
         if (OnSendData) OnSendData(*this, static_cast<int>(sent));
@@ -658,7 +699,8 @@ int64_t TCustomWSocket::QueuedBytes() const {
 
 void TCustomWSocket::CloseHandle(bool shutdownFirst, int closedEventError, bool fireEvent) {
     if (fd_ == INVALID_SOCKET) return;
-    if (shutdownFirst) {
+    // (A listening socket has no connection to end in order.)
+    if (shutdownFirst && state_ != wsListening) {
         ::shutdown(fd_, SHUT_WR);
         // Unread input would make the kernel reset the connection and throw
         // away what was sent last; read it away first.
@@ -687,6 +729,7 @@ void TCustomWSocket::ResetAfterClose() {
     LingerOnOff = wsLingerOn;
     LingerTimeout = 0;
     allSent_ = true;
+    fileSent_ = false;
     receiving_ = true;
     readCount_ = 0;
     FlushTimeout = 60;

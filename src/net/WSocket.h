@@ -111,6 +111,13 @@ class TCustomWSocket {
     void Dup(int handle) { SetHSocket(handle); }
     void Connect();
     int Send(const void* data, int len);
+    // Sends up to `len` bytes of the open file `fileFd` from `offset` (moved
+    // past what was sent) straight from the system's cache: no copy through
+    // the send queue. Takes what the socket takes now; OnDataSent follows
+    // when it can take more, as after Send. Only with an empty send queue.
+    // Returns the bytes sent, or -1 (the socket's error handling has run, or
+    // the queue was not empty).
+    int SendFile(int fileFd, int64_t& offset, int len);
     int SendStr(const std::string& s);
     int Receive(void* buffer, int len);
     std::string ReceiveStr();
@@ -164,6 +171,11 @@ class TCustomWSocket {
     void ReceiveLoop(bool useLoopOption);
     void WriteReady(uint16_t error);
     void TryToSend();
+    // The readiness events the socket's state waits for.
+    uint32_t WantedEvents() const;
+    // A send that failed: a gone peer closes the socket, anything else is
+    // the socket's error.
+    void SendFailed(const char* context, int err);
     void FireSessionClosed(uint16_t error);
     void CloseHandle(bool shutdownFirst, int closedEventError, bool fireEvent);
     void ResetAfterClose();
@@ -186,6 +198,7 @@ class TCustomWSocket {
     int64_t readCount_ = 0;
     int32_t lastError_ = 0;
     bool allSent_ = true;
+    bool fileSent_ = false; // SendFile ran: OnDataSent is due on writability
     bool closeFired_ = false;
     bool destroying_ = false;
     bool paused_ = false;

@@ -79,12 +79,18 @@ void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
         answer = ComposeGoodbye(accounts, settings, client, answer);
         return;
     }
+    // Most replies name no path: the same in both forms, users.ini is not read.
+    std::string asVirtual = RewriteReplyPaths(answer, client.HomeDir, true);
+    if (asVirtual == RewriteReplyPaths(answer, client.HomeDir, false)) {
+        answer = std::move(asVirtual);
+        return;
+    }
     // SECURITY: while users.ini cannot be read (no descriptor left), paths
     // are shown in virtual form, which never tells where the home lies.
     const bool virtualDir =
         !accounts.Readable() ||
         accounts.ReadBool(client.UserName, access_control::keys::VirtualDir, false);
-    answer = RewriteReplyPaths(answer, client.HomeDir, virtualDir);
+    answer = virtualDir ? std::move(asVirtual) : RewriteReplyPaths(answer, client.HomeDir, false);
 }
 
 } // namespace server

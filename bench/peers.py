@@ -1,0 +1,236 @@
+"""The servers the benchmark compares: ours and the peers unpacked by
+bench/install.sh. Each runs on its own free loopback port with one account
+(bench/bench; vsftpd: anonymous, any password) and the same home folder, and
+reports its server CPU time and memory summed over its process tree (the
+forking peers run one or two processes per session)."""
+import os
+import shutil
+import socket
+import subprocess
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for_banner(port, proc, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if proc.poll() is not None:
+            raise RuntimeError("server exited with %s" % proc.returncode)
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=2) as s:
+                if s.recv(512).startswith(b"220"):
+                    return
+        except OSError:
+            time.sleep(0.05)
+    raise RuntimeError("no banner on port %d" % port)
+
+
+def _children():
+    """Maps every process id to its children."""
+    tree = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        tree.setdefault(int(fields[1]), []).append(int(entry))
+    return tree
+
+
+def process_tree(pid):
+    tree, todo, found = _children(), [pid], []
+    while todo:
+        p = todo.pop()
+        found.append(p)
+        todo.extend(tree.get(p, []))
+    return found
+
+
+class Server:
+    name = "?"
+    user, password = "bench", "bench"
+
+    def __init__(self, work, home):
+        self.work, self.home = work, home
+        self.port = free_port()
+        self.proc = None
+        self.log = open(os.path.join(work, "%s-%d.log" % (self.name, self.port)), "wb")
+
+    def command(self):
+        raise NotImplementedError
+
+    def env(self):
+        return None
+
+    def start(self):
+        self.proc = subprocess.Popen(self.command(), stdout=self.log, stderr=subprocess.STDOUT,
+                                     env=self.env(), preexec_fn=os.setsid)
+        wait_for_banner(self.port, self.proc)
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            try:
+                os.killpg(self.proc.pid, 15)
+            except ProcessLookupError:
+                pass
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.proc.pid, 9)
+                self.proc.wait()
+        self.log.close()
+
+    def cpu_seconds(self):
+        """User plus system time of the server and every session process,
+        those still running and those already ended and reaped."""
+        total = 0
+        for i, pid in enumerate(process_tree(self.proc.pid)):
+            try:
+                with open("/proc/%d/stat" % pid) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            # fields[11..14] are utime, stime, cutime, cstime; a reaped child's
+            # time is in its parent's cutime/cstime.
+            total += sum(int(x) for x in fields[11:15])
+        return total / TICKS
+
+    def memory_kib(self):
+        """Memory of the whole process tree that no other process shares
+        (private clean and dirty pages), in KiB: a forked session's copied
+        pages count, the pages it still shares with its parent do not, nor
+        does a library shared with the load generator."""
+        total = 0
+        for pid in process_tree(self.proc.pid):
+            try:
+                with open("/proc/%d/smaps_rollup" % pid) as f:
+                    for line in f:
+                        if line.startswith(("Private_Clean:", "Private_Dirty:")):
+                            total += int(line.split()[1])
+            except OSError:
+                pass
+        return total
+
+    def fresh(self):
+        """Another server like this one, on its own port, not started."""
+        raise NotImplementedError
+
+
+class Brevant(Server):
+    name = "brevant"
+
+    def __init__(self, work, home, binary, users_ini=None):
+        self.binary = binary
+        self.users_ini = users_ini
+        super().__init__(work, home)
+
+    def command(self):
+        conf = os.path.join(self.work, "brevant-conf-%d" % self.port)
+        os.makedirs(conf, exist_ok=True)
+        with open(os.path.join(conf, "config.ini"), "w") as f:
+            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\n" % self.port)
+        with open(os.path.join(conf, "users.ini"), "w") as f:
+            f.write(self.users_ini or account_section("bench", self.home))
+        return [self.binary, "--dir", conf, "--headless"]
+
+    def fresh(self):
+        return Brevant(self.work, self.home, self.binary, self.users_ini)
+
+
+def account_section(login, home):
+    import hashlib
+    digest = hashlib.md5(b"bench").hexdigest().upper()
+    return ("[%s]\nPassword=%s\nHomePath=%s/\nDir0=%s/|DU_EMRY_S__|\nVirtualDir=1\n"
+            % (login, digest, home, home))
+
+
+class Vsftpd(Server):
+    name = "vsftpd"
+    user, password = "anonymous", "bench@"
+
+    def __init__(self, work, home, peers):
+        self.peers = peers
+        super().__init__(work, home)
+
+    def fresh(self):
+        return type(self)(self.work, self.home, self.peers)
+
+    def env(self):
+        env = dict(os.environ)
+        env["LD_LIBRARY_PATH"] = os.path.join(self.peers, "usr/lib/x86_64-linux-gnu")
+        return env
+
+    def command(self):
+        empty = os.path.join(self.work, "vsftpd-empty")
+        os.makedirs(empty, exist_ok=True)
+        conf = os.path.join(self.work, "vsftpd.conf")
+        with open(conf, "w") as f:
+            f.write("\n".join([
+                "listen=YES", "listen_ipv6=NO", "listen_address=127.0.0.1",
+                "listen_port=%d" % self.port, "anonymous_enable=YES", "no_anon_password=NO",
+                "anon_root=%s" % self.home, "local_enable=NO",
+                "write_enable=YES", "anon_upload_enable=YES", "anon_other_write_enable=YES",
+                "anon_umask=022", "seccomp_sandbox=NO", "background=NO", "pasv_enable=YES",
+                "max_clients=0", "max_per_ip=0", "dirlist_enable=YES",
+                "secure_chroot_dir=%s" % empty, ""]))
+        return [os.path.join(self.peers, "usr/sbin/vsftpd"), conf]
+
+
+# crypt("bench", "$1$pN2Ffw.F$"), fixed so that no deprecated module is needed.
+MD5_CRYPT_BENCH = "$1$pN2Ffw.F$PdRHlGUB6Tj9WsnotUtxE/"
+
+
+class PureFtpd(Server):
+    name = "pure-ftpd"
+
+    def __init__(self, work, home, peers):
+        self.peers = peers
+        super().__init__(work, home)
+
+    def fresh(self):
+        return type(self)(self.work, self.home, self.peers)
+
+    def command(self):
+        passwd = os.path.join(self.work, "pureftpd.passwd")
+        pdb = os.path.join(self.work, "pureftpd.pdb")
+        if not os.path.exists(pdb):
+            # pure-pw hashes with argon2id tuned to take seconds per login; an
+            # MD5-crypt hash (what its own file format also takes) compares
+            # the servers rather than the password hashes.
+            with open(passwd, "w") as f:
+                f.write("bench:%s:65534:65534::%s/./::::::::::::\n" % (MD5_CRYPT_BENCH, self.home))
+            subprocess.run([os.path.join(self.peers, "usr/bin/pure-pw"), "mkdb", pdb, "-f", passwd],
+                           check=True, stdout=subprocess.DEVNULL)
+        return [os.path.join(self.peers, "usr/sbin/pure-ftpd"), "-S", "127.0.0.1,%d" % self.port,
+                "-l", "puredb:" + pdb, "-E", "-H", "-c", "20000", "-C", "20000", "-u", "1",
+                "-O", "clf:/dev/null"]
+
+
+class Pyftpdlib(Server):
+    name = "pyftpdlib"
+
+    def __init__(self, work, home, peers):
+        self.peers = peers
+        super().__init__(work, home)
+
+    def fresh(self):
+        return type(self)(self.work, self.home, self.peers)
+
+    def env(self):
+        env = dict(os.environ)
+        env["PYTHONPATH"] = os.path.join(self.peers, "usr/lib/python3/dist-packages")
+        return env
+
+    def command(self):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pyftpdlib_peer.py")
+        return [shutil.which("python3"), script, str(self.port), self.home]
