@@ -158,7 +158,7 @@ def script(port, user, password):
     """Log in, ten commands, one small download and upload, quit."""
     ftp = session(port, user, password)
     for command in ("PWD", "SYST", "NOOP", "CWD small", "PWD", "SIZE f1.bin", "MDTM f1.bin",
-                    "CDUP", "FEAT", "STAT"):
+                    "CDUP", "FEAT", "HELP"):
         ftp.sendcmd(command)
     ftp.cwd("small")
     fetch(ftp, "RETR f1.bin")

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace common {
 
@@ -26,10 +27,40 @@ struct Line {
 
 } // namespace
 
+// Where each section starts, by its name in capitals (the first of equal
+// names), made on the first lookup. A copy starts empty: copies are made to
+// be changed, and an index of the lines before a change would mislead.
+class TSectionIndex {
+  public:
+    TSectionIndex() = default;
+    TSectionIndex(const TSectionIndex&) {}
+    TSectionIndex& operator=(const TSectionIndex&) {
+        built_ = false;
+        starts_.clear();
+        return *this;
+    }
+    int Find(const std::vector<Line>& lines, const std::string& name) const {
+        if (!built_) {
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].kind == Line::kSection)
+                    starts_.emplace(UpperCase(lines[i].name), static_cast<int>(i));
+            built_ = true;
+        }
+        const auto it = starts_.find(UpperCase(name));
+        return it == starts_.end() ? -1 : it->second;
+    }
+
+  private:
+    mutable bool built_ = false;
+    mutable std::unordered_map<std::string, int> starts_;
+};
+
 struct TIniDocument {
     std::vector<Line> lines;
     std::string eol = "\n";
     bool exists = false;
+    // A user list of thousands of sections is searched without a scan.
+    TSectionIndex sections;
 };
 
 namespace {
@@ -115,10 +146,7 @@ void Save(const std::string& path, const Document& doc) {
 
 // Index of the section header line, or -1.
 int FindSection(const Document& doc, const std::string& section) {
-    for (size_t i = 0; i < doc.lines.size(); ++i)
-        if (doc.lines[i].kind == Line::kSection && SameText(doc.lines[i].name, Trim(section)))
-            return static_cast<int>(i);
-    return -1;
+    return doc.sections.Find(doc.lines, Trim(section));
 }
 
 // One past the last line belonging to the section that starts at `header`.

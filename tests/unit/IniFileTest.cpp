@@ -225,6 +225,30 @@ TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {
     EXPECT_EQ(dir.Read("a.ini"), kHandWritten);
 }
 
+TEST(IniFile, SectionsAreFoundAmongThousandsAndAfterEveryKindOfEdit) {
+    TempDir dir;
+    std::string text = "[Twice]\nK=first\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "[user" + std::to_string(i) + "]\nK=" + std::to_string(i) + "\n";
+    text += "[TWICE]\nK=second\n";
+    dir.Write("a.ini", text);
+    TIniFile ini(dir.File("a.ini"));
+    EXPECT_EQ(ini.ReadString("USER2999", "K", ""), "2999");
+    EXPECT_EQ(ini.ReadString(" twice ", "K", ""), "first") << "the first of equal names";
+    ini.Batch([&] {
+        ini.WriteString("New", "K", "made");
+        EXPECT_EQ(ini.ReadString("new", "K", ""), "made");
+        ini.EraseSection("twice");
+        EXPECT_EQ(ini.ReadString("Twice", "K", ""), "second");
+        ini.EraseSection("user5");
+        EXPECT_EQ(ini.ReadString("user5", "K", "gone"), "gone");
+        EXPECT_EQ(ini.ReadString("user6", "K", ""), "6");
+    });
+    EXPECT_EQ(ini.ReadString("New", "K", ""), "made");
+    EXPECT_EQ(ini.ReadString("user6", "K", ""), "6");
+    EXPECT_EQ(ini.ReadString("Twice", "K", ""), "second");
+}
+
 TEST(IniFile, AFileThatExistsButCannotBeReadIsNeverOverwritten) {
     // A write-only file in a folder its owner may write: the write would
     // succeed, and replace every section with the one key written.
