@@ -258,6 +258,14 @@ def main():
         limit = iperf_limit()
         print("loopback limit (iperf3, one stream): %.0f MB/s" % limit, flush=True)
 
+        # One transfer each way per server first, not counted: the first
+        # gigabyte written to /dev/shm after a while is much slower than the
+        # next (the system finds the pages), whichever server writes it.
+        if not only or {"download", "upload"} & only:
+            for s in servers:
+                work.download(s)
+                work.upload(s)
+
         rows = [r for r in ROWS if not only or r[0] in only]
         values = {(r[0], s.name): [] for r in rows for s in servers}
         cpu = {(r[0], s.name): [] for r in rows for s in servers}
