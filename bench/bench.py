@@ -24,7 +24,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LOAD = os.path.join(ROOT, "bench", "load.py")
 CORES = os.cpu_count() or 1
 
-SMALL_FILES, LIST_FILES, IDLE_SESSIONS, MANY_SESSIONS, ACCOUNTS = 500, 10000, 500, 10000, 10000
+SMALL_FILES, LIST_FILES, IDLE_SESSIONS, MANY_SESSIONS, ACCOUNTS = 500, 10000, 1000, 10000, 10000
 
 
 def raise_fd_limit():
@@ -135,18 +135,25 @@ class Workloads:
             s.stop()
 
     def measure_idle(self, s):
-        time.sleep(0.3)
-        before = s.memory_kib()
-        holder = subprocess.Popen([sys.executable, LOAD, "idle", str(s.port), s.user, s.password,
-                                   str(IDLE_SESSIONS)], stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE, text=True)
-        if holder.stdout.readline().strip() != "ready":
-            raise RuntimeError("idle sessions failed against " + s.name)
-        time.sleep(0.5)
-        after = s.memory_kib()
-        holder.stdin.close()
-        holder.wait()
-        return (after - before) / IDLE_SESSIONS, None, None
+        """What IDLE_SESSIONS more sessions add once as many are held: what
+        any server fills once (a capped log, grown pools) is not counted."""
+        holders = []
+        try:
+            for _ in range(2):
+                time.sleep(0.3)
+                before = s.memory_kib()
+                holder = subprocess.Popen([sys.executable, LOAD, "idle", str(s.port), s.user,
+                                           s.password, str(IDLE_SESSIONS)],
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                holders.append(holder)
+                if holder.stdout.readline().strip() != "ready":
+                    raise RuntimeError("idle sessions failed against " + s.name)
+                time.sleep(0.5)
+            return (s.memory_kib() - before) / IDLE_SESSIONS, None, None
+        finally:
+            for holder in holders:
+                holder.stdin.close()
+                holder.wait()
 
 
 # name, unit, better ("high"/"low"), reference peer (None: the best), target ratio

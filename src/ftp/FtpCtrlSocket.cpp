@@ -7,9 +7,7 @@
 
 namespace ftp {
 
-TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop)
-    : net::TCustomWSocket(loop), DataSocket(std::make_unique<net::TWSocket>(loop)) {
-    DataSocket->Name = "DataWSocket";
+TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop) : net::TCustomWSocket(loop) {
     SetRcvSize(2048);
     // One read per readiness: the line budget below then bounds each turn.
     // Replies go out at once, never held back for the client's delayed
@@ -27,6 +25,14 @@ TFtpCtrlSocket::~TFtpCtrlSocket() {
     SetRcvSize(0);
     ReleaseDataStream();
     DataSocket.reset();
+}
+
+net::TWSocket& TFtpCtrlSocket::Data() {
+    if (!DataSocket) {
+        DataSocket = std::make_unique<net::TWSocket>(Loop());
+        DataSocket->Name = "DataWSocket" + std::to_string(ID);
+    }
+    return *DataSocket;
 }
 
 void TFtpCtrlSocket::CachePeerAddr() {

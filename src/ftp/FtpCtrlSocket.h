@@ -49,7 +49,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string Name;
 
     // ---- session fields ----
+    // The data connection's socket: none until the first transfer or
+    // passive port needs one (Data()), so an idle session holds none.
     std::unique_ptr<net::TWSocket> DataSocket;
+    net::TWSocket& Data();
     std::vector<char> RcvBuf;
     int32_t RcvCnt = 0;
     int64_t ConnectedSince = 0;

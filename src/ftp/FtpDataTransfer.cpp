@@ -88,7 +88,7 @@ bool TFtpServer::PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address) {
 }
 
 void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     // The data listener takes the control connection's family: an IPv6
     // client connects to an IPv6 port, an IPv4 one (also through an IPv6
     // listener) to an IPv4 port.
@@ -160,7 +160,7 @@ std::string TFtpServer::PassiveReply(TFtpCtrlSocket& client, bool extended) {
         return "425 Can't open passive connection.";
     } catch (const std::exception& e) {
         try {
-            client.DataSocket->Close();
+            client.Data().Close();
         } catch (...) {
         }
         return std::string("500 ") + (extended ? "EPSV" : "PASV") + " exception: '" + Reason(e) +
@@ -189,7 +189,7 @@ void TFtpServer::CommandREST(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 // ---- starting data connections ------------------------------------------------
 
 void TFtpServer::AttachDataHandlers(TFtpCtrlSocket& client, bool upload) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     TFtpCtrlSocket* c = &client;
     data.BufSize = kChunkSize;
     if (data.Paused()) data.Resume();
@@ -223,7 +223,7 @@ void TFtpServer::AttachDataHandlers(TFtpCtrlSocket& client, bool upload) {
 }
 
 void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     // A failed accept (the connection was reset while queued, or no
     // descriptor is left) is reported here, not thrown into the loop.
     data.OnError = [](net::TCustomWSocket&) {};
@@ -269,7 +269,7 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
 }
 
 void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     data.OnSessionClosed = nullptr;
     data.Close();
     client.PassiveMode = false;
@@ -300,9 +300,10 @@ void TFtpServer::CheckDataTimeOuts(int64_t now) {
         if (!client.TransferPending) {
             // A passive port opened and never used is given back, so no
             // client holds the range.
-            if (client.PassiveMode && client.DataSocket->State() != net::wsClosed) {
+            if (client.PassiveMode && client.DataSocket &&
+                client.DataSocket->State() != net::wsClosed) {
                 client.DataSocket->OnSessionClosed = nullptr;
-                client.DataSocket->Close();
+                client.Data().Close();
                 client.PassiveMode = false;
                 client.PassiveConnected = false;
             }
@@ -324,7 +325,7 @@ void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
     client.ByteCount = 0;
     // The host's check counted on a transfer; a failed end tells it that
     // none will run.
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     const uint16_t error = net::WSAENOTCONN;
     if (upload && OnStorSessionClosed) OnStorSessionClosed(*this, client, data, error);
     if (!upload && OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
@@ -332,7 +333,7 @@ void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
 
 void TFtpServer::EndWaitingTransfer(TFtpCtrlSocket& client) {
     if (!client.TransferPending) return;
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     data.OnSessionClosed = nullptr;
     data.Close();
     if (IsUploadCommand(client.TransferCommand))
@@ -343,7 +344,7 @@ void TFtpServer::EndWaitingTransfer(TFtpCtrlSocket& client) {
 
 void TFtpServer::StartDataConnection(TFtpCtrlSocket& client, bool upload) {
     client.DataConnectFailed = false;
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     if (client.PassiveFailed) {
         // The passive connection was lost before it could be accepted; the
         // transfer ends with 425 once its own reply has gone out.
@@ -369,7 +370,7 @@ void TFtpServer::StartDataConnection(TFtpCtrlSocket& client, bool upload) {
 }
 
 void TFtpServer::ConnectActive(TFtpCtrlSocket& client, bool bindFtpData) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     const bool upload = IsUploadCommand(client.TransferCommand);
     data.SetProto("tcp");
     data.SetAddr(client.DataAddr);
@@ -420,7 +421,7 @@ bool TFtpServer::AbortTransfer(TFtpCtrlSocket& client, const std::string& reason
     if (!client.TransferPending) return false;
     client.TransferError = reason;
     client.SetAbortingTransfer(true);
-    client.DataSocket->Close();
+    if (client.DataSocket) client.DataSocket->Close();
     // Not started yet (its start is still posted, or it waits for a
     // passive connection): nothing heard the close, so end it here.
     EndWaitingTransfer(client);
@@ -436,7 +437,7 @@ void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         return;
     }
     // No transfer: an idle data connection is closed all the same.
-    if (client.DataSocket->State() == net::wsConnected) {
+    if (client.DataSocket && client.DataSocket->State() == net::wsConnected) {
         client.DataSocket->OnSessionClosed = nullptr;
         client.DataSocket->Close();
         client.PassiveMode = false;

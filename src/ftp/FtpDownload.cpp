@@ -64,7 +64,7 @@ bool TFtpServer::OpenDownloadFile(TFtpCtrlSocket& client, const std::string& sho
 }
 
 void TFtpServer::DataRetrConnected(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     client.DataActivityTick = common::TickCount();
     client.DataSessionActive = error == 0;
     client.PassiveMode = false;
@@ -83,7 +83,7 @@ namespace {
 // the socket straight from the system's cache (nothing queued before them).
 common::TFileStream* SendableFile(TFtpCtrlSocket& client) {
     if (!client.HasOpenedFile || client.DataStream != client.OwnedStream.get() ||
-        client.DataSocket->QueuedBytes() != 0)
+        client.Data().QueuedBytes() != 0)
         return nullptr;
     return dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
 }
@@ -96,7 +96,7 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
         const int64_t size = file->Size();
         if (offset < size) {
             // No more than the file holds: a short send then means a full socket.
-            const int n = client.DataSocket->SendFile(
+            const int n = client.Data().SendFile(
                 file->Handle(), offset,
                 static_cast<int>(std::min<int64_t>(kChunkSize, size - offset)));
             if (n > 0) {
@@ -122,7 +122,7 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
     }
     if (n > 0) {
         client.ByteCount += n;
-        client.DataSocket->Send(chunk, static_cast<int>(n));
+        client.Data().Send(chunk, static_cast<int>(n));
     } else if (!client.EndOfFileSeen) {
         client.EndOfFileSeen = true;
         PostCloseData(client);
@@ -137,7 +137,7 @@ void TFtpServer::FailTransfer(TFtpCtrlSocket& client, const std::string& reason)
 
 void TFtpServer::DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error) {
     if (client.AbortingTransfer()) return;
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     try {
         if (OnRetrDataSent) OnRetrDataSent(*this, client, data, error);
         if (error != 0) throw EFtpServerException("Send: error #" + std::to_string(error));
@@ -161,7 +161,7 @@ void TFtpServer::ResetAfterDataClose(TFtpCtrlSocket& client) {
 }
 
 void TFtpServer::DataRetrClosed(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     ResetAfterDataClose(client);
     const bool connectFailed = client.DataConnectFailed;
     client.DataConnectFailed = false;

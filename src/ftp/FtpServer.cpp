@@ -190,7 +190,6 @@ void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
     TFtpCtrlSocket& client = *clients_.back();
     const int32_t id = clientNum_;
     client.Name = "ClientWSocket" + std::to_string(id);
-    client.DataSocket->Name = "DataWSocket" + std::to_string(id);
     client.ID = id;
     client.Banner = Banner;
     client.SetHSocket(handle);
@@ -283,11 +282,13 @@ void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id, ui
         RemoveClient(*client);
         break;
     case Action::AbortTransfer:
-        client->DataSocket->ShutDown(2);
-        client->DataSocket->Close();
+        if (client->DataSocket) {
+            client->DataSocket->ShutDown(2);
+            client->DataSocket->Close();
+        }
         break;
     case Action::CloseData:
-        client->DataSocket->Close();
+        if (client->DataSocket) client->DataSocket->Close();
         break;
     case Action::StartSend:
         if (sameTransfer) StartSendData(*client);
@@ -300,7 +301,7 @@ void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id, ui
 
 void TFtpServer::RemoveClient(TFtpCtrlSocket& client) {
     // A transfer still running ends as if its data connection dropped.
-    if (client.DataSessionActive && client.DataSocket->OnSessionClosed) {
+    if (client.DataSessionActive && client.DataSocket && client.DataSocket->OnSessionClosed) {
         try {
             client.DataSocket->OnSessionClosed(*client.DataSocket, net::WSAENOTCONN);
         } catch (...) {

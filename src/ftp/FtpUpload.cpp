@@ -190,11 +190,11 @@ void TFtpServer::DataStorConnected(TFtpCtrlSocket& client, uint16_t error) {
     client.DataSessionActive = true;
     client.PassiveMode = false;
     if (error != 0) client.DataConnectFailed = true;
-    if (OnStorSessionConnected) OnStorSessionConnected(*this, client, *client.DataSocket, error);
+    if (OnStorSessionConnected) OnStorSessionConnected(*this, client, client.Data(), error);
 }
 
 void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     char* const chunk = ChunkBuffer(client);
     // Take what is pending, up to one chunk, so each block is written with
     // one call however the bytes arrived.
@@ -222,7 +222,7 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
 }
 
 void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = *client.DataSocket;
+    net::TWSocket& data = client.Data();
     const bool connectFailed = client.DataConnectFailed;
     client.DataConnectFailed = false;
     // Never connected (failed, aborted or timed out): a file it made goes.

@@ -9,9 +9,9 @@
 #include "net/SockAddr.h"
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
+#include <list>
 #include <memory>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -203,7 +203,9 @@ class TCustomWSocket {
     bool destroying_ = false;
     bool paused_ = false;
     bool receiving_ = true;
-    std::deque<std::unique_ptr<TBuffer>> queue_;
+    // A list, not a deque: an empty deque still holds over 500 bytes, and
+    // an idle session has two sockets with nothing queued.
+    std::list<std::unique_ptr<TBuffer>> queue_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
