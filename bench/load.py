@@ -98,36 +98,37 @@ def files(port, user, password, folder):
     return {"ops": len(names), "start": start, "end": end}
 
 
-def retr(port, user, password, path):
+def timed_transfer(port, user, password, command, move):
+    """One transfer in its own session, timed from the command to its reply;
+    `move(conn)` moves the bytes over the data connection and counts them."""
     ftp = session(port, user, password)
-    buffer = bytearray(1 << 22)
-    view = memoryview(buffer)
     start = time.time()
-    conn = ftp.transfercmd("RETR " + path)
-    size = 0
-    while True:
-        n = conn.recv_into(view)
-        if not n:
-            break
-        size += n
+    conn = ftp.transfercmd(command)
+    size = move(conn)
     conn.close()
     ftp.voidresp()
     end = time.time()
     ftp.quit()
     return {"ops": 1, "bytes": size, "start": start, "end": end}
+
+
+def retr(port, user, password, path):
+    view = memoryview(bytearray(1 << 22))
+
+    def receive(conn):
+        size = 0
+        while True:
+            n = conn.recv_into(view)
+            if not n:
+                return size
+            size += n
+
+    return timed_transfer(port, user, password, "RETR " + path, receive)
 
 
 def stor(port, user, password, local, remote):
-    ftp = session(port, user, password)
-    start = time.time()
-    conn = ftp.transfercmd("STOR " + remote)
     with open(local, "rb") as f:
-        size = conn.sendfile(f)
-    conn.close()
-    ftp.voidresp()
-    end = time.time()
-    ftp.quit()
-    return {"ops": 1, "bytes": size, "start": start, "end": end}
+        return timed_transfer(port, user, password, "STOR " + remote, lambda conn: conn.sendfile(f))
 
 
 def listing(port, user, password, folder, reps):

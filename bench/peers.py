@@ -154,9 +154,8 @@ def account_section(login, home):
             % (login, digest, home, home))
 
 
-class Vsftpd(Server):
-    name = "vsftpd"
-    user, password = "anonymous", "bench@"
+class Peer(Server):
+    """A server unpacked from Debian's package into the folder `peers`."""
 
     def __init__(self, work, home, peers):
         self.peers = peers
@@ -165,10 +164,18 @@ class Vsftpd(Server):
     def fresh(self):
         return type(self)(self.work, self.home, self.peers)
 
-    def env(self):
+    def env_with(self, name, folder):
         env = dict(os.environ)
-        env["LD_LIBRARY_PATH"] = os.path.join(self.peers, "usr/lib/x86_64-linux-gnu")
+        env[name] = os.path.join(self.peers, folder)
         return env
+
+
+class Vsftpd(Peer):
+    name = "vsftpd"
+    user, password = "anonymous", "bench@"
+
+    def env(self):
+        return self.env_with("LD_LIBRARY_PATH", "usr/lib/x86_64-linux-gnu")
 
     def command(self):
         empty = os.path.join(self.work, "vsftpd-empty")
@@ -190,15 +197,8 @@ class Vsftpd(Server):
 MD5_CRYPT_BENCH = "$1$pN2Ffw.F$PdRHlGUB6Tj9WsnotUtxE/"
 
 
-class PureFtpd(Server):
+class PureFtpd(Peer):
     name = "pure-ftpd"
-
-    def __init__(self, work, home, peers):
-        self.peers = peers
-        super().__init__(work, home)
-
-    def fresh(self):
-        return type(self)(self.work, self.home, self.peers)
 
     def command(self):
         passwd = os.path.join(self.work, "pureftpd.passwd")
@@ -216,20 +216,11 @@ class PureFtpd(Server):
                 "-O", "clf:/dev/null"]
 
 
-class Pyftpdlib(Server):
+class Pyftpdlib(Peer):
     name = "pyftpdlib"
 
-    def __init__(self, work, home, peers):
-        self.peers = peers
-        super().__init__(work, home)
-
-    def fresh(self):
-        return type(self)(self.work, self.home, self.peers)
-
     def env(self):
-        env = dict(os.environ)
-        env["PYTHONPATH"] = os.path.join(self.peers, "usr/lib/python3/dist-packages")
-        return env
+        return self.env_with("PYTHONPATH", "usr/lib/python3/dist-packages")
 
     def command(self):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pyftpdlib_peer.py")
