@@ -61,11 +61,27 @@ TEST(EventLoop, UnwatchedDescriptorIsNeverReportedAgain) {
     close(fds[1]);
 }
 
-TEST(EventLoop, RunEndsOnQuit) {
+TEST(EventLoop, RunEndsOnQuitAndRunsChainsOfPostsWithoutAWakeUp) {
     EventLoop loop;
     loop.AddTimer(10, [&] { loop.Quit(); });
     loop.Run();
-    SUCCEED();
+    // Under Run a post needs no wake-up: a chain of them, started from a
+    // timer, runs to its end before the loop waits again (here: forever,
+    // had a post been left behind).
+    int steps = 0;
+    std::function<void()> step = [&] {
+        if (++steps == 100)
+            loop.Quit();
+        else
+            loop.Post(step);
+    };
+    loop.AddTimer(1, [&] { loop.Post(step); });
+    loop.Run();
+    EXPECT_EQ(steps, 100);
+    // Embedded again afterwards: a post shows on Fd() at once.
+    loop.Post([] {});
+    pollfd ready{loop.Fd(), POLLIN, 0};
+    EXPECT_EQ(poll(&ready, 1, 0), 1);
 }
 
 // Another loop (a window toolkit's) waits on Fd() and calls Dispatch(0)
