@@ -78,6 +78,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     common::TStream* DataStream = nullptr;
     std::unique_ptr<common::TStream> OwnedStream;
     bool HasOpenedFile = false;
+    // The download's file goes out with sendfile until its file system
+    // refuses that.
+    bool SendFromCache = true;
     std::string TransferError;
     int64_t ByteCount = 0;
     bool EndOfFileSeen = false;

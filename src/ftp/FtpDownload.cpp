@@ -59,6 +59,7 @@ bool TFtpServer::OpenDownloadFile(TFtpCtrlSocket& client, const std::string& sho
     }
     client.DataStream = client.OwnedStream.get();
     client.HasOpenedFile = true;
+    client.SendFromCache = true;
     client.DataStream->Seek(client.RestartPos);
     return true;
 }
@@ -82,8 +83,8 @@ namespace {
 // The file the engine opened for this download, when its bytes can go to
 // the socket straight from the system's cache (nothing queued before them).
 common::TFileStream* SendableFile(TFtpCtrlSocket& client) {
-    if (!client.HasOpenedFile || client.DataStream != client.OwnedStream.get() ||
-        client.Data().QueuedBytes() != 0)
+    if (!client.SendFromCache || !client.HasOpenedFile ||
+        client.DataStream != client.OwnedStream.get() || client.Data().QueuedBytes() != 0)
         return nullptr;
     return dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
 }
@@ -94,22 +95,24 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
     if (common::TFileStream* file = SendableFile(client)) {
         int64_t offset = file->Position();
         const int64_t size = file->Size();
-        if (offset < size) {
-            // No more than the file holds: a short send then means a full socket.
-            const int n = client.Data().SendFile(
-                file->Handle(), offset,
-                static_cast<int>(std::min<int64_t>(kChunkSize, size - offset)));
+        if (offset >= size) {
+            if (!client.EndOfFileSeen) {
+                client.EndOfFileSeen = true;
+                PostCloseData(client);
+            }
+            return;
+        }
+        // No more than the file holds: a short send then means a full socket.
+        const int n = client.Data().SendFile(
+            file->Handle(), offset, static_cast<int>(std::min<int64_t>(kChunkSize, size - offset)));
+        if (n != net::TCustomWSocket::kSendFileUnsupported) {
             if (n > 0) {
                 file->Skip(n);
                 client.ByteCount += n;
             }
             return; // the next chunk follows OnDataSent, or the close
         }
-        if (!client.EndOfFileSeen) {
-            client.EndOfFileSeen = true;
-            PostCloseData(client);
-        }
-        return;
+        client.SendFromCache = false; // copied from here on
     }
     char* const chunk = ChunkBuffer(client);
     int64_t n = 0;

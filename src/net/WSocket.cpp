@@ -584,6 +584,10 @@ int TCustomWSocket::SendFile(int fileFd, int64_t& offset, int len) {
         const ssize_t n = ::sendfile(fd_, fileFd, &at, static_cast<size_t>(len - total));
         if (n < 0) {
             if (errno == EINTR) continue;
+            // A file system that cannot send from its cache: the caller copies.
+            if (total == 0 &&
+                (errno == EINVAL || errno == ESPIPE || errno == ENOSYS || errno == EOPNOTSUPP))
+                return kSendFileUnsupported;
             const int err = SocketErrorFromErrno(errno);
             if (err == WSAEWOULDBLOCK) break;
             SendFailed("SendFile", err);

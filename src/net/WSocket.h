@@ -115,9 +115,11 @@ class TCustomWSocket {
     // past what was sent) straight from the system's cache: no copy through
     // the send queue. Takes what the socket takes now; OnDataSent follows
     // when it can take more, as after Send. Only with an empty send queue.
-    // Returns the bytes sent, or -1 (the socket's error handling has run, or
-    // the queue was not empty).
+    // Returns the bytes sent, -1 (the socket's error handling has run, or
+    // the queue was not empty), or kSendFileUnsupported when the file cannot
+    // be sent this way (nothing sent: copy it through Send instead).
     int SendFile(int fileFd, int64_t& offset, int len);
+    static constexpr int kSendFileUnsupported = -2;
     int SendStr(const std::string& s);
     int Receive(void* buffer, int len);
     std::string ReceiveStr();

@@ -150,6 +150,46 @@ TEST_F(WSocket, LargeSendDrainsOnWriteReadinessWithOneOnDataSent) {
     close(client);
 }
 
+TEST_F(WSocket, SendFileSendsFromTheOffsetThenReportsDataSentAndRefusesWhatItCannotSend) {
+    Listener l(loop);
+    int client = ConnectBlocking(l.Port());
+    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
+    TWSocket& s = *l.accepted[0];
+    int dataSent = 0;
+    int64_t reported = 0;
+    s.OnDataSent = [&](TCustomWSocket&, uint16_t) { ++dataSent; };
+    s.OnSendData = [&](TCustomWSocket&, int n) { reported += n; };
+    char path[] = "/tmp/brevant-sendfile-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    unlink(path);
+    std::string content(3 * 1024 * 1024, 'a');
+    for (size_t i = 0; i < content.size(); i += 4096)
+        content[i] = static_cast<char>('A' + i / 4096 % 26);
+    ASSERT_EQ(write(file, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    // From offset 10, in pieces as the socket takes them, each followed by OnDataSent.
+    int64_t offset = 10;
+    std::string got;
+    while (offset < static_cast<int64_t>(content.size())) {
+        const int before = dataSent;
+        const int n = s.SendFile(file, offset, static_cast<int>(content.size() - offset));
+        ASSERT_GE(n, 0);
+        got += ReadAll(loop, client, static_cast<size_t>(n));
+        ASSERT_TRUE(PumpUntil(loop, [&] { return dataSent > before; }));
+    }
+    EXPECT_EQ(got, content.substr(10));
+    EXPECT_EQ(reported, static_cast<int64_t>(content.size() - 10));
+    // A pipe cannot be sent from the cache: nothing sent, the caller copies.
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    ASSERT_EQ(write(pipeFds[1], "xyz", 3), 3);
+    int64_t pipeOffset = 0;
+    EXPECT_EQ(s.SendFile(pipeFds[0], pipeOffset, 3), TCustomWSocket::kSendFileUnsupported);
+    EXPECT_EQ(s.State(), wsConnected);
+    for (int fd : {pipeFds[0], pipeFds[1], file, client})
+        close(fd);
+}
+
 TEST_F(WSocket, DataArrivingWithThePeersCloseIsDeliveredFirstAndClosedFiresOnce) {
     Listener l(loop);
     std::vector<std::string> events;
