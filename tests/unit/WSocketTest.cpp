@@ -129,36 +129,44 @@ TEST_F(WSocket, SendReturnsAtOnceAndOnDataSentFiresOnceFromTheLoop) {
     close(client);
 }
 
-TEST_F(WSocket, LargeSendDrainsOnWriteReadinessWithOneOnDataSent) {
-    Listener l(loop);
-    int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
-    TWSocket& s = *l.accepted[0];
+// One accepted connection with a plain client at its far end, counting the
+// OnDataSent events and the bytes OnSendData reports.
+struct CountedConnection {
+    Listener listener;
+    int client;
+    TWSocket* socket = nullptr;
     int dataSent = 0;
     int64_t reported = 0;
-    s.OnDataSent = [&](TCustomWSocket&, uint16_t) { ++dataSent; };
-    s.OnSendData = [&](TCustomWSocket&, int n) { reported += n; };
+
+    explicit CountedConnection(EventLoop& loop)
+        : listener(loop), client(ConnectBlocking(listener.Port())) {
+        if (!PumpUntil(loop, [&] { return listener.accepted.size() == 1; })) return;
+        socket = listener.accepted[0].get();
+        socket->OnDataSent = [this](TCustomWSocket&, uint16_t) { ++dataSent; };
+        socket->OnSendData = [this](TCustomWSocket&, int n) { reported += n; };
+    }
+    ~CountedConnection() { close(client); }
+    CountedConnection(const CountedConnection&) = delete;
+    CountedConnection& operator=(const CountedConnection&) = delete;
+};
+
+TEST_F(WSocket, LargeSendDrainsOnWriteReadinessWithOneOnDataSent) {
+    CountedConnection c(loop);
+    ASSERT_NE(c.socket, nullptr);
     const int size = 8 * 1024 * 1024; // more than the kernel buffers hold
     std::string payload(size, 'z');
-    EXPECT_EQ(s.Send(payload.data(), size), size);
-    EXPECT_FALSE(s.AllSent());
-    EXPECT_EQ(ReadAll(loop, client, size).size(), static_cast<size_t>(size));
-    ASSERT_TRUE(PumpUntil(loop, [&] { return dataSent > 0; }));
+    EXPECT_EQ(c.socket->Send(payload.data(), size), size);
+    EXPECT_FALSE(c.socket->AllSent());
+    EXPECT_EQ(ReadAll(loop, c.client, size).size(), static_cast<size_t>(size));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return c.dataSent > 0; }));
     PumpFor(loop, 30);
-    EXPECT_EQ(dataSent, 1);
-    EXPECT_EQ(reported, size);
-    close(client);
+    EXPECT_EQ(c.dataSent, 1);
+    EXPECT_EQ(c.reported, size);
 }
 
 TEST_F(WSocket, SendFileSendsFromTheOffsetThenReportsDataSentAndRefusesWhatItCannotSend) {
-    Listener l(loop);
-    int client = ConnectBlocking(l.Port());
-    ASSERT_TRUE(PumpUntil(loop, [&] { return l.accepted.size() == 1; }));
-    TWSocket& s = *l.accepted[0];
-    int dataSent = 0;
-    int64_t reported = 0;
-    s.OnDataSent = [&](TCustomWSocket&, uint16_t) { ++dataSent; };
-    s.OnSendData = [&](TCustomWSocket&, int n) { reported += n; };
+    CountedConnection c(loop);
+    ASSERT_NE(c.socket, nullptr);
     char path[] = "/tmp/brevant-sendfile-XXXXXX";
     const int file = mkstemp(path);
     ASSERT_GE(file, 0);
@@ -171,22 +179,22 @@ TEST_F(WSocket, SendFileSendsFromTheOffsetThenReportsDataSentAndRefusesWhatItCan
     int64_t offset = 10;
     std::string got;
     while (offset < static_cast<int64_t>(content.size())) {
-        const int before = dataSent;
-        const int n = s.SendFile(file, offset, static_cast<int>(content.size() - offset));
+        const int before = c.dataSent;
+        const int n = c.socket->SendFile(file, offset, static_cast<int>(content.size() - offset));
         ASSERT_GE(n, 0);
-        got += ReadAll(loop, client, static_cast<size_t>(n));
-        ASSERT_TRUE(PumpUntil(loop, [&] { return dataSent > before; }));
+        got += ReadAll(loop, c.client, static_cast<size_t>(n));
+        ASSERT_TRUE(PumpUntil(loop, [&] { return c.dataSent > before; }));
     }
     EXPECT_EQ(got, content.substr(10));
-    EXPECT_EQ(reported, static_cast<int64_t>(content.size() - 10));
+    EXPECT_EQ(c.reported, static_cast<int64_t>(content.size() - 10));
     // A pipe cannot be sent from the cache: nothing sent, the caller copies.
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     ASSERT_EQ(write(pipeFds[1], "xyz", 3), 3);
     int64_t pipeOffset = 0;
-    EXPECT_EQ(s.SendFile(pipeFds[0], pipeOffset, 3), TCustomWSocket::kSendFileUnsupported);
-    EXPECT_EQ(s.State(), wsConnected);
-    for (int fd : {pipeFds[0], pipeFds[1], file, client})
+    EXPECT_EQ(c.socket->SendFile(pipeFds[0], pipeOffset, 3), TCustomWSocket::kSendFileUnsupported);
+    EXPECT_EQ(c.socket->State(), wsConnected);
+    for (int fd : {pipeFds[0], pipeFds[1], file})
         close(fd);
 }
 
