@@ -260,10 +260,11 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     }
     data.LingerOnOff = net::wsLingerOff;
     data.LingerTimeout = 0;
-    data.SetHSocket(handle);
     // Connected before its transfer command: hold its data (and its close)
-    // until a command takes it over; no earlier transfer may.
+    // until a command takes it over; no earlier transfer may. Paused before
+    // it takes the handle, it is not watched until then.
     if (!waiting) data.Pause();
+    data.SetHSocket(handle);
     client.PassiveConnected = true;
     if (waiting) data.OnSessionConnected(data, 0);
 }

@@ -448,7 +448,8 @@ void TCustomWSocket::SetHSocket(int handle) {
     }
     ApplyLinger();
     ChangeState(wsConnected);
-    Watch();
+    // A socket paused before it got its handle joins the loop on Resume.
+    if (!paused_) Watch();
 }
 
 void TCustomWSocket::ApplyLinger() {

@@ -133,6 +133,7 @@ class TCustomWSocket {
     void Flush();
     int GetSockName(TSockAddr& addr);
     int GetPeerName(TSockAddr& addr);
+    // Out of the loop until Resume (also when paused before SetHSocket).
     void Pause();
     void Resume();
     bool Paused() const { return paused_; }
