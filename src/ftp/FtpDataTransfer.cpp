@@ -95,16 +95,25 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     net::TSockAddr local;
     if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
     const bool v6 = local.IsV6() && !local.IsV4Mapped();
-    // Any free port, or the first free one of the range from a random start
-    // (so parallel sessions rarely race for the same one).
+    // The first free port of the range from a random start (so parallel
+    // sessions rarely race for the same one). Without a range, a few random
+    // ports of the system's ephemeral range, then any port: each transfer
+    // leaves its port in TIME_WAIT here (the server closes first), and the
+    // system's own choice of "any port" slows to a crawl, then fails, once
+    // tens of thousands are, where a named port is taken over at once.
     const bool ranged = PassivePortMin > 0 && PassivePortMax >= PassivePortMin;
-    const int count = ranged ? PassivePortMax - PassivePortMin + 1 : 1;
+    constexpr int kRandomTries = 8, kEphemeralLow = 32768, kEphemeralHigh = 60999;
+    const int count = ranged ? PassivePortMax - PassivePortMin + 1 : kRandomTries + 1;
     const int first = ranged ? static_cast<int>(common::TickCount() % count) : 0;
+    std::uniform_int_distribution<int> ephemeral(kEphemeralLow, kEphemeralHigh);
     for (int i = 0; i < count; ++i) {
         data.OnSessionClosed = nullptr;
         data.Close();
         data.SetAddr(v6 ? "::" : "0.0.0.0");
-        data.SetPort(ranged ? std::to_string(PassivePortMin + (first + i) % count) : "0");
+        const int chosen = ranged             ? PassivePortMin + (first + i) % count
+                           : i < kRandomTries ? ephemeral(passivePicker_)
+                                              : 0;
+        data.SetPort(std::to_string(chosen));
         data.SetProto("tcp");
         data.OnSessionAvailable = [this, &client](net::TCustomWSocket&, uint16_t) {
             DataPassiveAccept(client);
@@ -116,8 +125,8 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
         try {
             data.Listen();
         } catch (const net::ESocketException&) {
-            if (!ranged) throw;
-            continue; // taken: the next port of the range
+            if (!ranged && chosen == 0) throw;
+            continue; // taken: the next port
         }
         net::TSockAddr bound;
         data.GetSockName(bound);
