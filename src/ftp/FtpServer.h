@@ -14,7 +14,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace ftp {
@@ -264,8 +263,10 @@ class TFtpServer {
     std::unique_ptr<net::TWSocket> listener_;
     std::vector<std::unique_ptr<TFtpCtrlSocket>> clients_;
     int32_t clientNum_ = 0;
-    // Picks passive ports when no range is set (see OpenPassive).
-    std::minstd_rand passivePicker_{static_cast<std::minstd_rand::result_type>(::getpid())};
+    // Picks passive ports when no range is set (see OpenPassive); seeded
+    // from the system's random source, so the next port is not guessable
+    // from the ports seen.
+    std::mt19937 passivePicker_{std::random_device{}()};
     std::vector<TFtpSrvCommandTableItem> cmdTable_;
     bool destroying_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
