@@ -137,23 +137,34 @@ class Workloads:
     def measure_idle(self, s):
         """What IDLE_SESSIONS more sessions add once as many are held: what
         any server fills once (a capped log, grown pools) is not counted."""
-        holders = []
-        try:
-            for _ in range(2):
-                time.sleep(0.3)
-                before = s.memory_kib()
-                holder = subprocess.Popen([sys.executable, LOAD, "idle", str(s.port), s.user,
-                                           s.password, str(IDLE_SESSIONS)],
-                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-                holders.append(holder)
-                if holder.stdout.readline().strip() != "ready":
-                    raise RuntimeError("idle sessions failed against " + s.name)
+        with HeldSessions(s, IDLE_SESSIONS):
+            time.sleep(0.8)
+            before = s.memory_kib()
+            with HeldSessions(s, IDLE_SESSIONS):
                 time.sleep(0.5)
-            return (s.memory_kib() - before) / IDLE_SESSIONS, None, None
-        finally:
-            for holder in holders:
-                holder.stdin.close()
-                holder.wait()
+                return (s.memory_kib() - before) / IDLE_SESSIONS, None, None
+
+
+class HeldSessions:
+    """COUNT logged-in idle sessions, held by one load.py process while the
+    `with` block runs."""
+
+    def __init__(self, server, count):
+        self.server, self.count = server, count
+
+    def __enter__(self):
+        s = self.server
+        self.holder = subprocess.Popen([sys.executable, LOAD, "idle", str(s.port), s.user,
+                                        s.password, str(self.count)],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.holder.stdout.readline().strip() != "ready":
+            self.__exit__()
+            raise RuntimeError("could not hold %d sessions on %s" % (self.count, s.name))
+        return self
+
+    def __exit__(self, *_):
+        self.holder.stdin.close()
+        self.holder.wait()
 
 
 # name, unit, better ("high"/"low"), reference peer (None: the best), target ratio
@@ -187,15 +198,8 @@ def iperf_limit():
 def many_sessions(ours, work):
     """Download speed alone and with MANY_SESSIONS logged-in idle sessions held."""
     alone = work.download(ours)[0]
-    holder = subprocess.Popen([sys.executable, LOAD, "idle", str(ours.port), ours.user,
-                               ours.password, str(MANY_SESSIONS)], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, text=True)
-    if holder.stdout.readline().strip() != "ready":
-        raise RuntimeError("could not hold %d sessions" % MANY_SESSIONS)
-    held = work.download(ours)[0]
-    holder.stdin.close()
-    holder.wait()
-    return alone, held
+    with HeldSessions(ours, MANY_SESSIONS):
+        return alone, work.download(ours)[0]
 
 
 def accounts_users_ini(home):
@@ -298,13 +302,11 @@ def main():
             if not only or "accounts" in only:
                 big = peers.Brevant(base, home, binary, accounts_users_ini(home))
                 big.start()
-                servers_tmp = [big]
                 try:
                     one = work.logins_1(ours)[0]
                     many = work.logins_1(big)[0]
                 finally:
-                    for t in servers_tmp:
-                        t.stop()
+                    big.stop()
                 extra["accounts"].append((one, many))
                 print("round %d  accounts: 1 account %.0f logins/s, %d accounts %.0f logins/s"
                       % (round_no + 1, one, ACCOUNTS, many), flush=True)

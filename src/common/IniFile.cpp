@@ -195,7 +195,8 @@ void TIniFile::Store(const TIniDocument& doc) const {
         batch_->exists = true;
         return;
     }
-    CheckReadable();
+    // Only a document that found no file needs telling "missing" from "unreadable".
+    if (!doc.exists) CheckReadable();
     Save(path_, doc);
 }
 
@@ -207,8 +208,9 @@ void TIniFile::CheckReadable() const {
 
 void TIniFile::Batch(const std::function<void()>& edits) const {
     if (batch_) return edits(); // already inside one
-    CheckReadable();
-    batch_ = std::make_shared<TIniDocument>(*Current());
+    const auto current = Current();
+    if (!current->exists) CheckReadable();
+    batch_ = std::make_shared<TIniDocument>(*current);
     try {
         edits();
         const auto done = std::move(batch_);

@@ -313,7 +313,7 @@ void TFtpServer::CheckDataTimeOuts(int64_t now) {
             if (client.PassiveMode && client.DataSocket &&
                 client.DataSocket->State() != net::wsClosed) {
                 client.DataSocket->OnSessionClosed = nullptr;
-                client.Data().Close();
+                client.DataSocket->Close();
                 client.PassiveMode = false;
                 client.PassiveConnected = false;
             }

@@ -115,14 +115,14 @@ void EventLoop::CancelTimer(uint64_t id) {
 }
 
 void EventLoop::ArmTimerFd() {
-    itimerspec spec{};
+    itimerspec due{}; // all zero: disarmed
     if (!deadlines_.empty()) {
         // Relative: at least 1 ns, as a zero value would disarm it.
         const int64_t wait = std::max<int64_t>(deadlines_.begin()->first - common::TickCount(), 0);
-        spec.it_value.tv_sec = wait / 1000;
-        spec.it_value.tv_nsec = wait % 1000 * 1000000 + (wait == 0 ? 1 : 0);
+        due.it_value.tv_sec = wait / 1000;
+        due.it_value.tv_nsec = wait % 1000 * 1000000 + (wait == 0 ? 1 : 0);
     }
-    timerfd_settime(timerFd_, 0, &spec, nullptr);
+    timerfd_settime(timerFd_, 0, &due, nullptr);
 }
 
 int64_t EventLoop::NextTimerMs() const {

@@ -81,7 +81,8 @@ void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
     }
     // Most replies name no path: the same in both forms, users.ini is not read.
     std::string asVirtual = RewriteReplyPaths(answer, client.HomeDir, true);
-    if (asVirtual == RewriteReplyPaths(answer, client.HomeDir, false)) {
+    std::string asLocal = RewriteReplyPaths(answer, client.HomeDir, false);
+    if (asVirtual == asLocal) {
         answer = std::move(asVirtual);
         return;
     }
@@ -90,7 +91,7 @@ void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
     const bool virtualDir =
         !accounts.Readable() ||
         accounts.ReadBool(client.UserName, access_control::keys::VirtualDir, false);
-    answer = virtualDir ? std::move(asVirtual) : RewriteReplyPaths(answer, client.HomeDir, false);
+    answer = virtualDir ? std::move(asVirtual) : std::move(asLocal);
 }
 
 } // namespace server
