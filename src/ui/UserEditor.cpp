@@ -119,8 +119,12 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     form->addWidget(new QLabel(Text(lang::sPass), account_), line, 0);
     form->addWidget(password_, line++, 1, 1, 2);
     form->addWidget(new QLabel(Text(lang::sHome), account_), line, 0);
-    form->addWidget(home_, line, 1);
-    form->addWidget(browseHome_, line++, 2);
+    // The root folder with its picker as wide as the other fields: a path
+    // needs the room more than a number does.
+    auto* homeRow = new QHBoxLayout;
+    homeRow->addWidget(home_, 1);
+    homeRow->addWidget(browseHome_);
+    form->addLayout(homeRow, line++, 1, 1, 2);
     form->addWidget(disable_, line++, 0, 1, 3);
     form->addWidget(virtual_, line++, 0, 1, 3);
     form->addWidget(new QLabel(Text(lang::sVirtual2), account_), line++, 0, 1, 3);
