@@ -27,12 +27,16 @@ std::string TLogMarkup::ShowControlBytes(const std::string& text) {
 }
 
 std::string TLogMarkup::Group(TLogTag tag, const std::string& markup) const {
-    return TagColorText(colors_[tag]) + "{" + markup + "}";
+    std::string group = TagColorText(colors_[tag]);
+    group.reserve(group.size() + markup.size() + 2);
+    group += '{';
+    group += markup;
+    group += '}';
+    return group;
 }
 
 std::string TLogMarkup::ClientPrefix(int64_t sessionId) const {
-    return Group(TLogTag::SepTag, "[") +
-           Group(TLogTag::IDTag, common::Format("%lld", static_cast<long long>(sessionId))) +
+    return Group(TLogTag::SepTag, "[") + Group(TLogTag::IDTag, std::to_string(sessionId)) +
            Group(TLogTag::SepTag, "] ");
 }
 

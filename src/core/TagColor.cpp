@@ -41,7 +41,15 @@ std::optional<TColor> ParseTagColor(const std::string& text) {
 }
 
 std::string TagColorText(const TColor& color) {
-    return common::Format("#%02X%02X%02X", color.Red, color.Green, color.Blue);
+    // Built by hand: every log entry holds several of these.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text(7, '#');
+    const uint8_t parts[] = {color.Red, color.Green, color.Blue};
+    for (size_t i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = kHex[parts[i] >> 4];
+        text[2 + 2 * i] = kHex[parts[i] & 0xF];
+    }
+    return text;
 }
 
 TTagColors::TTagColors() {
