@@ -20,7 +20,8 @@ std::string UsersIniPath(const std::string& configDir);
 
 class TAccountStore {
   public:
-    explicit TAccountStore(std::string usersIniPath) : ini_(std::move(usersIniPath)) {}
+    explicit TAccountStore(std::string usersIniPath, common::TReadEpoch* epoch = nullptr)
+        : ini_(std::move(usersIniPath), epoch) {}
 
     const std::string& FileName() const { return ini_.FileName(); }
     // False while the file exists but cannot be read (see TIniFile::Readable).

@@ -37,7 +37,8 @@ std::vector<std::string> WithChangesSince(std::vector<std::string> edited,
 // or section reads as an empty list.
 class TIpAccessList {
   public:
-    explicit TIpAccessList(std::string configIniPath) : ini_(std::move(configIniPath)) {}
+    explicit TIpAccessList(std::string configIniPath, common::TReadEpoch* epoch = nullptr)
+        : ini_(std::move(configIniPath), epoch) {}
 
     const std::string& FileName() const { return ini_.FileName(); }
 

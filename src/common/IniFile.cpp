@@ -197,6 +197,7 @@ void TIniFile::Store(const TIniDocument& doc) const {
     }
     // Only a document that found no file needs telling "missing" from "unreadable".
     if (!doc.exists) CheckReadable();
+    if (epoch_) epoch_->Changed();
     Save(path_, doc);
 }
 
@@ -215,6 +216,7 @@ void TIniFile::Batch(const std::function<void()>& edits) const {
         edits();
         const auto done = std::move(batch_);
         batch_.reset();
+        if (epoch_) epoch_->Changed();
         Save(path_, *done);
     } catch (...) {
         batch_.reset();
@@ -224,8 +226,19 @@ void TIniFile::Batch(const std::function<void()>& edits) const {
 
 std::shared_ptr<const TIniDocument> TIniFile::Current() const {
     if (batch_) return batch_;
+    if (!epoch_) return Look();
+    const uint64_t now = epoch_->Now();
+    if (now != 0 && seen_ && seenIn_ == now) return seen_;
+    seen_ = Look();
+    seenIn_ = now;
+    return seen_;
+}
+
+std::shared_ptr<const TIniDocument> TIniFile::Look() const {
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) {
+    // Missing, or no plain file (a folder; a pipe, whose open would wait for
+    // a writer): read as empty, and refused as unreadable for writes.
+    if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         kept_.reset();
         return std::make_shared<const TIniDocument>();
     }

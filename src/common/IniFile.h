@@ -1,7 +1,9 @@
 // INI file access in the manner of the classic profile functions: every call
-// opens the file, does one operation and closes it; nothing is cached, so a
-// change written by anyone applies to the next read.
+// does one operation on the file as it is now, so a change written by anyone
+// applies to the next read.
 #pragma once
+
+#include "common/ReadEpoch.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,10 +25,12 @@ struct TIniDocument;
 // Every call reads the file as it is now: a change saved by anyone applies
 // at the next read. The parsed file is kept only while the file is the same
 // one (same inode, size and change times), so reading it again and again
-// does not parse it again.
+// does not parse it again. With a read epoch (see TReadEpoch), the file is
+// looked at once per span: the reads of one callback share that look.
 class TIniFile {
   public:
-    explicit TIniFile(std::string path) : path_(std::move(path)) {}
+    explicit TIniFile(std::string path, TReadEpoch* epoch = nullptr)
+        : path_(std::move(path)), epoch_(epoch) {}
 
     const std::string& FileName() const { return path_; }
 
@@ -72,6 +76,8 @@ class TIniFile {
     // The file as it is now: the kept parse when the file did not change
     // (or the batch's edits while one runs).
     std::shared_ptr<const TIniDocument> Current() const;
+    // The file as it is now, looked at on disk.
+    std::shared_ptr<const TIniDocument> Look() const;
     // Refuses a write to a file that exists but cannot be read now.
     void CheckReadable() const;
     // Stores a changed document: to the file, or into the running batch.
@@ -86,6 +92,10 @@ class TIniFile {
     mutable TStamp stamp_;
     mutable std::shared_ptr<const TIniDocument> kept_;
     mutable std::shared_ptr<TIniDocument> batch_;
+    TReadEpoch* epoch_ = nullptr;
+    // The last look, and the span it was made in.
+    mutable std::shared_ptr<const TIniDocument> seen_;
+    mutable uint64_t seenIn_ = 0;
 };
 
 // Strict decimal parse of a whole (trimmed) text; false when it is not one.

@@ -12,12 +12,15 @@ namespace core {
 
 namespace fs = std::filesystem;
 
-TLanguage::TLanguage(std::string configDir) : configDir_(std::move(configDir)) {
+TLanguage::TLanguage(std::string configDir, common::TReadEpoch* epoch)
+    : configDir_(std::move(configDir)), epoch_(epoch) {
     ReloadFileName();
 }
 
 void TLanguage::ReloadFileName() {
     fileName_ = TSettings(configDir_).LangFile();
+    file_.reset();
+    if (!fileName_.empty()) file_.emplace(FilePath(), epoch_);
 }
 
 std::string TLanguage::FilePath() const {
@@ -25,11 +28,8 @@ std::string TLanguage::FilePath() const {
 }
 
 std::string TLanguage::Text(const std::string& key, const std::string& def) const {
-    const std::string path = FilePath();
-    if (path.empty()) return def;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return def;
-    return common::TIniFile(path).ReadString(kSection, key, def);
+    // Anything but a plain file reads as missing.
+    return file_ ? file_->ReadString(kSection, key, def) : def;
 }
 
 std::string FormatText(const std::string& pattern, std::initializer_list<std::string> args) {

@@ -2,9 +2,11 @@
 // current language file, with its built-in English text as the fallback.
 #pragma once
 
+#include "common/IniFile.h"
 #include "core/LanguageKeys.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,9 @@ namespace core {
 class TLanguage {
   public:
     // configDir: the folder of config.ini and the language files. The
-    // current file name is read at once (see ReloadFileName).
-    explicit TLanguage(std::string configDir);
+    // current file name is read at once (see ReloadFileName). With `epoch`,
+    // the texts of one callback share one look at the file.
+    explicit TLanguage(std::string configDir, common::TReadEpoch* epoch = nullptr);
 
     // Re-reads LANGFILE of [Setup] in config.ini ("english.lng" when
     // missing); done when the window texts are (re)loaded.
@@ -23,7 +26,7 @@ class TLanguage {
     // The language file's full path; empty when the name is empty.
     std::string FilePath() const;
 
-    // Reads the language file afresh on every call: a missing or unreadable
+    // Reads the language file as it is now: a missing or unreadable
     // file, or a missing key, gives `def`; a key present with an empty value
     // gives the empty text.
     std::string Text(const std::string& key, const std::string& def) const;
@@ -34,6 +37,8 @@ class TLanguage {
   private:
     std::string configDir_;
     std::string fileName_;
+    common::TReadEpoch* epoch_ = nullptr;
+    std::optional<common::TIniFile> file_; // none while the name is empty
 };
 
 // Fills the "%s" (or "%S") placeholders of a language text in order with

@@ -12,7 +12,8 @@ namespace core {
 
 using namespace cfg;
 
-TSettings::TSettings(const std::string& configDir) : ini_(configDir + "/" + kFileName) {}
+TSettings::TSettings(const std::string& configDir, common::TReadEpoch* epoch)
+    : ini_(configDir + "/" + kFileName, epoch) {}
 
 std::string TSettings::ReadString(const std::string& section, const std::string& key,
                                   const std::string& def) const {

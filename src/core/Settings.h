@@ -151,7 +151,8 @@ struct TLogFont {
 class TSettings {
   public:
     // configDir: the folder holding config.ini (the program's --dir).
-    explicit TSettings(const std::string& configDir);
+    // With `epoch`, the reads of one callback share one look at the file.
+    explicit TSettings(const std::string& configDir, common::TReadEpoch* epoch = nullptr);
 
     const std::string& FileName() const { return ini_.FileName(); }
     // The file itself, for the readers and writers of the IP lists.

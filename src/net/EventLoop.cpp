@@ -138,6 +138,7 @@ int EventLoop::RunPosted() {
     for (size_t i = 0; i < count && !posted_.empty(); ++i) {
         PostedAction action = std::move(posted_.front());
         posted_.pop_front();
+        common::TReadEpoch::TScope epoch(readEpoch_);
         action();
         ++ran;
     }
@@ -159,6 +160,7 @@ int EventLoop::RunTimers() {
         } else {
             timers_.erase(it);
         }
+        common::TReadEpoch::TScope epoch(readEpoch_);
         action();
         ++ran;
     }
@@ -191,6 +193,7 @@ int EventLoop::Dispatch(int timeoutMs) {
         auto it = watchers_.find(token);
         if (it == watchers_.end()) continue;
         ReadyHandler handler = it->second.handler;
+        common::TReadEpoch::TScope epoch(readEpoch_);
         handler(events[i].events);
         ++ran;
     }

@@ -5,6 +5,8 @@
 // post or a ready socket each make it readable.
 #pragma once
 
+#include "common/ReadEpoch.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -50,6 +52,8 @@ class EventLoop {
     size_t PendingPosts() const { return posted_.size(); }
     // Milliseconds until the next timer is due (0: due now), -1 without timers.
     int64_t NextTimerMs() const;
+    // Each callback runs in a read epoch of its own (see TReadEpoch).
+    common::TReadEpoch& ReadEpoch() { return readEpoch_; }
 
   private:
     struct Watcher {
@@ -85,6 +89,7 @@ class EventLoop {
     std::map<uint64_t, Timer> timers_;           // by id
     std::multimap<int64_t, uint64_t> deadlines_; // due tick -> id
     bool quit_ = false;
+    common::TReadEpoch readEpoch_;
 };
 
 } // namespace net

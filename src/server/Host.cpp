@@ -14,10 +14,11 @@ using namespace core;
 
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
-    : settings_(configDir), log_(log),
+    : settings_(configDir, &loop.ReadEpoch()), log_(log),
       language_(language), policy_{access_control::TAccountStore(
-                                       access_control::UsersIniPath(configDir)),
-                                   access_control::TIpAccessList(settings_.FileName()),
+                                       access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
+                                   access_control::TIpAccessList(settings_.FileName(),
+                                                                 &loop.ReadEpoch()),
                                    language_,
                                    log_,
                                    accountTally_,

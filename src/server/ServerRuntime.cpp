@@ -6,7 +6,8 @@ namespace server {
 
 TServerRuntime::TServerRuntime(const std::string& configDir, net::EventLoop& loop,
                                core::TReportFunction report)
-    : configDir_(configDir), report_(std::move(report)), language_(configDir), log_(configDir) {
+    : configDir_(configDir), report_(std::move(report)), language_(configDir, &loop.ReadEpoch()),
+      log_(configDir) {
     log_.OnReport = report_;
     host_ = std::make_unique<THost>(configDir, log_, language_, loop);
     host_->OnReport = report_;

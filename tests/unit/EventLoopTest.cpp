@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <stdexcept>
 #include <unistd.h>
 #include <vector>
 
@@ -133,4 +134,35 @@ TEST(EventLoop, EmbeddedLoopIsWokenByTimersPostsAndDescriptors) {
     loop.CancelTimer(rep);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(loop.NextTimerMs(), -1);
+}
+
+// Every callback runs in a read epoch of its own, closed when it returns
+// (even by an exception): two callbacks never share a look at a file.
+TEST(EventLoop, EachCallbackRunsInAReadEpochOfItsOwn) {
+    EventLoop loop;
+    std::vector<uint64_t> seen;
+    auto record = [&] { seen.push_back(loop.ReadEpoch().Now()); };
+    EXPECT_EQ(loop.ReadEpoch().Now(), 0u);
+    loop.Post(record);
+    loop.Post(record);
+    loop.AddTimer(0, record);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    const uint64_t token = loop.Watch(fds[0], 0x001 /*EPOLLIN*/, [&](uint32_t) { record(); });
+    for (int i = 0; i < 20 && seen.size() < 4; ++i)
+        loop.Dispatch(10);
+    loop.Unwatch(token);
+    close(fds[0]);
+    close(fds[1]);
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NE(seen[i], 0u);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(seen[i], seen[j]);
+    }
+    EXPECT_EQ(loop.ReadEpoch().Now(), 0u);
+    loop.Post([] { throw std::runtime_error("handler failed"); });
+    EXPECT_THROW(loop.Dispatch(0), std::runtime_error);
+    EXPECT_EQ(loop.ReadEpoch().Now(), 0u);
 }

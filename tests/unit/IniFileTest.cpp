@@ -215,6 +215,56 @@ TEST(IniFile, EveryReadSeesTheFileAsItIsNowWhoeverChangedIt) {
     EXPECT_TRUE(reader.Readable()) << "a missing file reads as empty";
 }
 
+TEST(IniFile, WithinOneReadEpochTheFileIsLookedAtOnceAndOwnWritesAreSeen) {
+    TempDir dir;
+    dir.Write("a.ini", "[S]\nK=one\n");
+    common::TReadEpoch epoch;
+    TIniFile reader(dir.File("a.ini"), &epoch);
+    TIniFile writer(dir.File("a.ini"), &epoch);
+    // Outside any span every read looks at the file.
+    dir.Write("a.ini", "[S]\nK=two\n");
+    EXPECT_EQ(reader.ReadString("S", "K", "none"), "two");
+    {
+        common::TReadEpoch::TScope scope(epoch);
+        EXPECT_EQ(reader.ReadString("S", "K", "none"), "two");
+        // A change from outside within the span is seen by the next span.
+        dir.Write("a.ini", "[S]\nK=three\n");
+        EXPECT_EQ(reader.ReadString("S", "K", "none"), "two");
+        // A write through a reader of the same epoch is seen at once, by all.
+        writer.WriteString("S", "K", "four");
+        EXPECT_EQ(reader.ReadString("S", "K", "none"), "four");
+        EXPECT_EQ(writer.ReadString("S", "K", "none"), "four");
+        writer.Batch([&] { writer.WriteString("S", "K", "five"); });
+        EXPECT_EQ(reader.ReadString("S", "K", "none"), "five");
+    }
+    dir.Write("a.ini", "[S]\nK=six\n");
+    {
+        common::TReadEpoch::TScope scope(epoch);
+        EXPECT_EQ(reader.ReadString("S", "K", "none"), "six");
+        std::filesystem::remove(dir.File("a.ini"));
+    }
+    {
+        common::TReadEpoch::TScope scope(epoch);
+        EXPECT_EQ(reader.ReadString("S", "K", "none"), "none");
+    }
+}
+
+TEST(IniFile, AnythingButAPlainFileReadsAsEmptyAndIsNeverWritten) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.ini"));
+    ASSERT_EQ(mkfifo(dir.File("pipe.ini").c_str(), 0600), 0);
+    for (const char* name : {"folder.ini", "pipe.ini"}) {
+        SCOPED_TRACE(name);
+        TIniFile ini(dir.File(name));
+        // A pipe would hold the open until someone writes into it.
+        EXPECT_EQ(ini.ReadString("S", "K", "def"), "def");
+        EXPECT_FALSE(ini.Readable());
+        EXPECT_THROW(ini.WriteString("S", "K", "v"), EIniFileException);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe.ini")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.ini")));
+}
+
 TEST(IniFile, FailedWriteIntoUnwritableFolderKeepsTheOldFile) {
     // A folder replaced by a file name makes the temporary file impossible,
     // even for root.
