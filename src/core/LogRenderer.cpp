@@ -1,5 +1,7 @@
 #include "core/LogRenderer.h"
 
+#include <string_view>
+
 namespace core {
 
 namespace {
@@ -9,7 +11,7 @@ bool IsEscaped(char c) {
 }
 
 // The text of a run with its escaping backslashes taken out.
-std::string Unescape(const std::string& text) {
+std::string Unescape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -23,15 +25,16 @@ std::string Unescape(const std::string& text) {
 
 std::vector<TLogRun> RenderMarkup(const std::string& markup) {
     std::vector<TLogRun> runs;
-    std::string current; // "#RRGGBB" of the innermost open group, or empty
-    std::string outer;   // colour of the outer group once a group nests in it
+    const std::string_view text(markup);
+    std::string_view current; // "#RRGGBB" of the innermost open group, or empty
+    std::string_view outer;   // colour of the outer group once a group nests in it
     bool inGroup = false;
     bool nested = false;
     size_t pending = 0; // start of the text not yet output
 
-    auto output = [&](size_t end, const std::string& color) {
+    auto output = [&](size_t end, std::string_view color) {
         if (end > pending)
-            runs.push_back({Unescape(markup.substr(pending, end - pending)), ParseTagColor(color)});
+            runs.push_back({Unescape(text.substr(pending, end - pending)), ParseTagColor(color)});
     };
 
     size_t i = 0;
@@ -49,7 +52,7 @@ std::vector<TLogRun> RenderMarkup(const std::string& markup) {
             } else {
                 inGroup = true; // text outside groups is dropped
             }
-            current = markup.substr(i, 7);
+            current = text.substr(i, 7);
             i += 8; // past the six digits and the "{" after them
             pending = i;
         } else if (c == '}') {
@@ -58,7 +61,7 @@ std::vector<TLogRun> RenderMarkup(const std::string& markup) {
                 nested = false;
             else
                 inGroup = false;
-            current.clear();
+            current = {};
             pending = ++i;
         } else {
             ++i;

@@ -28,7 +28,7 @@ const char* TagDefault(TLogTag tag) {
     return tag == TLogTag::BackTag ? "#FFFFFF" : "#000000";
 }
 
-std::optional<TColor> ParseTagColor(const std::string& text) {
+std::optional<TColor> ParseTagColor(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
     std::array<uint8_t, 3> parts{};
     for (size_t i = 0; i < parts.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -40,7 +41,7 @@ const char* TagDefault(TLogTag tag);
 
 // "#" followed by exactly six hexadecimal digits (either letter case);
 // nothing otherwise.
-std::optional<TColor> ParseTagColor(const std::string& text);
+std::optional<TColor> ParseTagColor(std::string_view text);
 // "#RRGGBB" in capitals, as the colour dialog writes it.
 std::string TagColorText(const TColor& color);
 

@@ -79,9 +79,13 @@ void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
         answer = ComposeGoodbye(accounts, settings, client, answer);
         return;
     }
-    // Most replies name no path: the same in both forms, users.ini is not read.
+    // Both forms rewrite only drive paths ("C:..."), the home among them: a
+    // reply without a colon stays as it is (most replies, every 150 and 226).
+    if (answer.find(':') == std::string::npos && client.HomeDir.find(':') != std::string::npos)
+        return;
     std::string asVirtual = RewriteReplyPaths(answer, client.HomeDir, true);
     std::string asLocal = RewriteReplyPaths(answer, client.HomeDir, false);
+    // The same in both forms: users.ini is not read.
     if (asVirtual == asLocal) {
         answer = std::move(asVirtual);
         return;

@@ -1,5 +1,6 @@
 #include "core/ActivityLog.h"
 #include "TempDir.h"
+#include "core/LocalTime.h"
 #include "core/LogConsoleSink.h"
 
 #include <algorithm>
@@ -233,3 +234,21 @@ TEST_F(ActivityLogTest, ConsoleSinkAndAWindowFollowTheLogAtOnce) {
 }
 
 } // namespace
+
+TEST(LocalTime, DatesAndTimesAreZeroPaddedAsPrintfWouldWriteThem) {
+    const struct {
+        TDateTime When;
+        const char* Date;
+        const char* Time;
+    } cases[] = {
+        {{2024, 5, 1, 14, 5, 9}, "2024-05-01", "14:05:09"},
+        {{1999, 12, 31, 23, 59, 59}, "1999-12-31", "23:59:59"},
+        {{2000, 1, 1, 0, 0, 0}, "2000-01-01", "00:00:00"},
+        {{999, 1, 2, 3, 4, 5}, "0999-01-02", "03:04:05"},
+        {{10000, 10, 10, 10, 10, 10}, "10000-10-10", "10:10:10"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDate(c.When), c.Date);
+        EXPECT_EQ(FormatTime(c.When), c.Time);
+    }
+}
