@@ -59,10 +59,13 @@ TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
     fd_ = ::open(local.c_str(), flags, 0644);
     if (fd_ < 0) throw std::runtime_error(std::strerror(errno));
     struct stat st {};
-    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        throw std::runtime_error(std::strerror(EISDIR));
+    if (::fstat(fd_, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            throw std::runtime_error(std::strerror(EISDIR));
+        }
+        knownSize_ = st.st_size;
     }
     if (mode == fmAppend) pos_ = ::lseek(fd_, 0, SEEK_END);
 }
@@ -115,6 +118,11 @@ bool TFileStream::TryLockForWriting() {
 
 bool TFileStream::Truncate(int64_t size) {
     return ::ftruncate(fd_, size) == 0;
+}
+
+int64_t TFileStream::KnownSize(int64_t offset) {
+    if (knownSize_ < 0 || offset >= knownSize_) RefreshSize();
+    return knownSize_;
 }
 
 int64_t TFileStream::Size() const {

@@ -64,10 +64,16 @@ class TFileStream : public TStream {
     bool Truncate(int64_t size);
     // Advances the position after bytes were sent straight from the handle.
     void Skip(int64_t count) { pos_ += count; }
+    // The size as last seen (at the open), looked at again once `offset`
+    // reaches it: a file may grow while it is sent.
+    int64_t KnownSize(int64_t offset);
+    // The size as it is now, remembered for KnownSize.
+    int64_t RefreshSize() { return knownSize_ = Size(); }
 
   private:
     int fd_ = -1;
     int64_t pos_ = 0;
+    int64_t knownSize_ = -1;
     bool append_ = false;
 };
 

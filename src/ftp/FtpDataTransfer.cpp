@@ -273,7 +273,7 @@ void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
     // until a command takes it over; no earlier transfer may. Paused before
     // it takes the handle, it is not watched until then.
     if (!waiting) data.Pause();
-    data.SetHSocket(handle);
+    data.SetHSocket(handle, true);
     client.PassiveConnected = true;
     if (waiting) data.OnSessionConnected(data, 0);
 }

@@ -94,7 +94,7 @@ common::TFileStream* SendableFile(TFtpCtrlSocket& client) {
 void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
     if (common::TFileStream* file = SendableFile(client)) {
         int64_t offset = file->Position();
-        const int64_t size = file->Size();
+        const int64_t size = file->KnownSize(offset);
         if (offset >= size) {
             if (!client.EndOfFileSeen) {
                 client.EndOfFileSeen = true;
@@ -102,14 +102,16 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
             }
             return;
         }
-        // No more than the file holds: a short send then means a full socket.
-        const int n = client.Data().SendFile(
-            file->Handle(), offset, static_cast<int>(std::min<int64_t>(kChunkSize, size - offset)));
+        // No more than the file holds: a short send then means a full socket
+        // (or a file cut short meanwhile: the next chunk looks again).
+        const int wanted = static_cast<int>(std::min<int64_t>(kChunkSize, size - offset));
+        const int n = client.Data().SendFile(file->Handle(), offset, wanted);
         if (n != net::TCustomWSocket::kSendFileUnsupported) {
             if (n > 0) {
                 file->Skip(n);
                 client.ByteCount += n;
             }
+            if (n >= 0 && n < wanted) file->RefreshSize();
             return; // the next chunk follows OnDataSent, or the close
         }
         client.SendFromCache = false; // copied from here on

@@ -192,7 +192,7 @@ void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
     client.Name = "ClientWSocket" + std::to_string(id);
     client.ID = id;
     client.Banner = Banner;
-    client.SetHSocket(handle);
+    client.SetHSocket(handle, true);
     // Urgent data (the byte a client marks when it sends ABOR) stays in the
     // command stream instead of being cut out of the line.
     int one = 1;

@@ -430,7 +430,7 @@ int TCustomWSocket::Accept(TSockAddr& peer) {
     return h;
 }
 
-void TCustomWSocket::SetHSocket(int handle) {
+void TCustomWSocket::SetHSocket(int handle, bool readyFlags) {
     if (handle == INVALID_SOCKET) return RaiseError("Dup", WSAEINVAL);
     if (state_ != wsClosed) {
         CloseHandle(false, 0, false);
@@ -439,9 +439,11 @@ void TCustomWSocket::SetHSocket(int handle) {
     fd_ = handle;
     ++generation_;
     closeFired_ = false;
-    int flags = fcntl(fd_, F_GETFL, 0);
-    fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-    fcntl(fd_, F_SETFD, FD_CLOEXEC);
+    if (!readyFlags) {
+        int flags = fcntl(fd_, F_GETFL, 0);
+        fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+        fcntl(fd_, F_SETFD, FD_CLOEXEC);
+    }
     if (ComponentOptions & wsoTcpNoDelay) {
         int one = 1;
         setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -541,22 +543,10 @@ int TCustomWSocket::Send(const void* data, int len) {
     allSent_ = false;
     AppendToQueue(static_cast<const char*>(data), len);
     TryToSend();
-    if (allSent_ && fd_ != INVALID_SOCKET) {
-        // Everything left at once: report OnDataSent from the loop, never from
-        // inside Send.
-        std::weak_ptr<int> alive = life_;
-        const uint64_t gen = generation_;
-        loop_.Post([this, alive, gen] {
-            if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET || paused_) return;
-            try {
-                WriteReady(0);
-            } catch (const std::exception& e) {
-                if (!alive.expired()) HandleBackgroundException(e);
-            }
-        });
-    } else {
+    if (allSent_ && fd_ != INVALID_SOCKET)
+        PostDataSent();
+    else
         UpdateInterest();
-    }
     return len;
 }
 
@@ -600,10 +590,32 @@ int TCustomWSocket::SendFile(int fileFd, int64_t& offset, int len) {
         if (OnSendData) OnSendData(*this, static_cast<int>(n));
         if (fd_ == INVALID_SOCKET) return total;
     }
+    if (total == len) {
+        // All of it went: no need to wait for writability (a small file
+        // ends here).
+        allSent_ = true;
+        PostDataSent();
+        return total;
+    }
     allSent_ = false;
     fileSent_ = true;
     UpdateInterest();
     return total;
+}
+
+void TCustomWSocket::PostDataSent() {
+    // Everything left at once: OnDataSent comes from the loop, never from
+    // inside the send.
+    std::weak_ptr<int> alive = life_;
+    const uint64_t gen = generation_;
+    loop_.Post([this, alive, gen] {
+        if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET || paused_) return;
+        try {
+            WriteReady(0);
+        } catch (const std::exception& e) {
+            if (!alive.expired()) HandleBackgroundException(e);
+        }
+    });
 }
 
 int TCustomWSocket::SendStr(const std::string& s) {

@@ -84,7 +84,9 @@ class TCustomWSocket {
     int32_t FlushTimeout = 60; // kept as a setting: Flush never waits
     TSocketSendFlags SendFlags = wsSendNormal;
     int HSocket() const { return fd_; }
-    void SetHSocket(int handle); // Dup
+    // Adopts a connected handle (Dup). `readyFlags`: it is already
+    // non-blocking and close-on-exec, as Accept's handles are.
+    void SetHSocket(int handle, bool readyFlags = false);
     bool AllSent() const { return allSent_; }
     // Size of the send queue's blocks.
     int BufSize = TBuffer::kDefaultSize;
@@ -113,8 +115,9 @@ class TCustomWSocket {
     int Send(const void* data, int len);
     // Sends up to `len` bytes of the open file `fileFd` from `offset` (moved
     // past what was sent) straight from the system's cache: no copy through
-    // the send queue. Takes what the socket takes now; OnDataSent follows
-    // when it can take more, as after Send. Only with an empty send queue.
+    // the send queue. Takes what the socket takes now; OnDataSent follows,
+    // as after Send, from the loop when all `len` bytes went, else when the
+    // socket can take more. Only with an empty send queue.
     // Returns the bytes sent, -1 (the socket's error handling has run, or
     // the queue was not empty), or kSendFileUnsupported when the file cannot
     // be sent this way (nothing sent: copy it through Send instead).
@@ -173,6 +176,8 @@ class TCustomWSocket {
     // With useLoopOption false, reads until nothing is pending whatever the options.
     void ReceiveLoop(bool useLoopOption);
     void WriteReady(uint16_t error);
+    // Everything was handed to the system: OnDataSent follows from the loop.
+    void PostDataSent();
     void TryToSend();
     // The readiness events the socket's state waits for.
     uint32_t WantedEvents() const;

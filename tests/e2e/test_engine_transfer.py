@@ -184,6 +184,38 @@ class TransferTest(EngineTestCase):
         self.assertEqual(ftp.voidcmd("ABOR"), "225 ABOR command successful.")
         ftp.quit()
 
+    def test_a_file_that_grows_or_is_cut_short_while_sent(self):
+        # The client holds the download after its first bytes; meanwhile the
+        # file changes. Growth is sent too; a cut ends the transfer there.
+        mib = 1024 * 1024
+        for change, expected in (("grow", 33 * mib), ("cut", None)):
+            with self.subTest(change=change):
+                with open(self.path("moving.bin"), "wb") as f:
+                    f.write(b"a" * 32 * mib)
+                ftp = self.connect()
+                conn = ftp.transfercmd("RETR moving.bin")
+                got = len(conn.recv(65536))
+                with open(self.path("moving.bin"), "r+b") as f:
+                    if change == "grow":
+                        f.seek(0, os.SEEK_END)
+                        f.write(b"b" * mib)
+                    else:
+                        f.truncate(2 * mib)
+                conn.settimeout(30)
+                while True:
+                    data = conn.recv(1 << 20)
+                    if not data:
+                        break
+                    got += len(data)
+                conn.close()
+                self.assertIn(ftp.getline()[:3], ("226", "426"))
+                if expected is not None:
+                    self.assertEqual(got, expected)
+                else:
+                    # What the socket buffers held before the cut, at most.
+                    self.assertLess(got, 32 * mib)
+                ftp.quit()
+
     def open_fds(self):
         return len(os.listdir("/proc/%d/fd" % self.host.proc.pid))
 
