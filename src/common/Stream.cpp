@@ -99,6 +99,38 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
     return done;
 }
 
+bool TFileStream::WriteFromPipe(int pipeFd, int64_t count) {
+    while (count > 0) {
+        loff_t at = pos_;
+        const ssize_t n = append_ ? -1
+                                  : ::splice(pipeFd, nullptr, fd_, &at, static_cast<size_t>(count),
+                                             SPLICE_F_MOVE);
+        if (n > 0) {
+            pos_ += n;
+            count -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || (errno != EINVAL && !append_)) {
+            if (n == 0) errno = EIO; // the pipe held less than it was said to
+            return false;
+        }
+        // Not through splice (an appending file, a file system without it):
+        // through memory.
+        char buffer[65536];
+        const ssize_t got =
+            ::read(pipeFd, buffer, static_cast<size_t>(std::min<int64_t>(count, sizeof buffer)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;
+            return false;
+        }
+        if (Write(buffer, got) != got) return false;
+        count -= got;
+    }
+    return true;
+}
+
 int64_t TFileStream::Seek(int64_t position) {
     pos_ = position < 0 ? 0 : position;
     return pos_;

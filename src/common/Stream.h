@@ -69,6 +69,12 @@ class TFileStream : public TStream {
     int64_t KnownSize(int64_t offset);
     // The size as it is now, remembered for KnownSize.
     int64_t RefreshSize() { return knownSize_ = Size(); }
+    // Moves `count` bytes that wait in the pipe `pipeFd` into the file at the
+    // position, straight from the system's buffers (copied through memory
+    // where the file system cannot take them so). False, with errno set,
+    // when they could not all be written.
+    bool WriteFromPipe(int pipeFd, int64_t count);
+    bool Appends() const { return append_; }
 
   private:
     int fd_ = -1;

@@ -78,6 +78,8 @@ void TFtpCtrlSocket::ReleaseDataStream() {
     DataStream = nullptr;
     OwnedStream.reset();
     HasOpenedFile = false;
+    UploadPipe.reset();
+    ReceiveThroughPipe = false;
 }
 
 void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {

@@ -3,6 +3,7 @@
 // engine opened the file itself, the transfer's stream.
 #pragma once
 
+#include "common/Pipe.h"
 #include "common/Stream.h"
 #include "ftp/FtpCommandType.h"
 #include "net/WSocket.h"
@@ -81,6 +82,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The download's file goes out with sendfile until its file system
     // refuses that.
     bool SendFromCache = true;
+    // The upload's bytes go from the socket into the file through a pipe,
+    // not through memory, until the system refuses that.
+    bool ReceiveThroughPipe = false;
+    std::unique_ptr<common::TPipe> UploadPipe; // made by the first chunk
     std::string TransferError;
     int64_t ByteCount = 0;
     bool EndOfFileSeen = false;

@@ -248,6 +248,10 @@ class TFtpServer {
     void DataRetrClosed(TFtpCtrlSocket& client, uint16_t error);
     void DataStorConnected(TFtpCtrlSocket& client, uint16_t error);
     void DataStorAvailable(TFtpCtrlSocket& client, uint16_t error);
+    // Receives up to one chunk: straight into the upload's file (`bytes`
+    // null) or into the chunk buffer (`bytes` points there). `lost`: the
+    // error that broke the connection, if any.
+    int ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost);
     void DataStorClosed(TFtpCtrlSocket& client, uint16_t error);
     void SendNextChunk(TFtpCtrlSocket& client);
     void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);

@@ -111,6 +111,7 @@ bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown
     }
     file->Seek(client.RestartPos);
     client.UploadCreatedFile = !existed;
+    client.ReceiveThroughPipe = !file->Appends();
     client.OwnedStream = std::move(file);
     client.DataStream = client.OwnedStream.get();
     client.HasOpenedFile = true;
@@ -193,31 +194,80 @@ void TFtpServer::DataStorConnected(TFtpCtrlSocket& client, uint16_t error) {
     if (OnStorSessionConnected) OnStorSessionConnected(*this, client, client.Data(), error);
 }
 
-void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = client.Data();
-    char* const chunk = ChunkBuffer(client);
+namespace {
+
+// The file the engine opened for this upload, when the received bytes can go
+// into it through the session's pipe (made here on first use).
+common::TFileStream* PipedUploadFile(TFtpCtrlSocket& client) {
+    if (!client.ReceiveThroughPipe || !client.HasOpenedFile ||
+        client.DataStream != client.OwnedStream.get())
+        return nullptr;
+    auto* file = dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
+    if (file && !client.UploadPipe) {
+        try {
+            client.UploadPipe = std::make_unique<common::TPipe>();
+        } catch (const std::exception&) {
+            file = nullptr; // no descriptor left: through memory
+        }
+    }
+    if (!file) client.ReceiveThroughPipe = false;
+    return file;
+}
+
+} // namespace
+
+int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost) {
     // Take what is pending, up to one chunk, so each block is written with
     // one call however the bytes arrived.
+    net::TWSocket& data = client.Data();
     int n = 0;
-    int lost = 0; // the error that broke the connection, if any
+    lost = 0; // the error that broke the connection, if any
+    bytes = nullptr;
+    if (common::TFileStream* file = PipedUploadFile(client)) {
+        const common::TPipe& pipe = *client.UploadPipe;
+        while (n < kChunkSize) {
+            const int got = data.ReceiveInto(pipe.WriteEnd(), kChunkSize - n);
+            if (got == net::TCustomWSocket::kReceiveIntoUnsupported && n == 0) {
+                client.ReceiveThroughPipe = false; // through memory from here on
+                break;
+            }
+            if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
+            if (got <= 0) return n;
+            // Written at once: the pipe never holds more than one move.
+            if (!file->WriteFromPipe(pipe.ReadEnd(), got))
+                throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
+            n += got;
+        }
+        if (client.ReceiveThroughPipe) return n;
+    }
+    char* const chunk = ChunkBuffer(client);
     while (n < kChunkSize) {
         int got = data.Receive(chunk + n, kChunkSize - n);
         if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
         if (got <= 0) break;
         n += got;
     }
-    if (client.AbortingTransfer()) return;
+    bytes = chunk;
+    return n;
+}
+
+void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
+    net::TWSocket& data = client.Data();
     try {
+        const char* bytes = nullptr; // null: already in the file
+        int lost = 0;
+        const int n = ReceiveChunk(client, bytes, lost);
+        if (client.AbortingTransfer()) return;
         if (n > 0) {
             client.DataActivityTick = common::TickCount();
-            if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, chunk, n, error);
-            if (client.DataStream && client.DataStream->Write(chunk, n) != n)
+            if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, bytes, n, error);
+            if (bytes && client.DataStream && client.DataStream->Write(bytes, n) != n)
                 throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
         }
         // A reset connection may have lost bytes in flight: never a success.
         if (lost != 0) throw EFtpServerException("Receive: error #" + std::to_string(lost));
     } catch (const std::exception& e) {
-        FailTransfer(client, Reason(e));
+        if (!client.AbortingTransfer()) FailTransfer(client, Reason(e));
     }
 }
 

@@ -689,6 +689,26 @@ int TCustomWSocket::Receive(void* buffer, int len) {
     return static_cast<int>(n);
 }
 
+int TCustomWSocket::ReceiveInto(int pipeFd, int len) {
+    if (fd_ == INVALID_SOCKET) {
+        lastError_ = WSAENOTSOCK;
+        return -1;
+    }
+    for (;;) {
+        const ssize_t n =
+            ::splice(fd_, nullptr, pipeFd, nullptr, static_cast<size_t>(len > 0 ? len : 0),
+                     SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINVAL) return kReceiveIntoUnsupported;
+        if (n < 0) {
+            lastError_ = SocketErrorFromErrno(errno);
+            return -1;
+        }
+        readCount_ += n;
+        return static_cast<int>(n);
+    }
+}
+
 std::string TCustomWSocket::ReceiveStr() {
     int pending = PendingBytes();
     if (pending <= 0) pending = 255;

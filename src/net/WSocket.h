@@ -125,6 +125,12 @@ class TCustomWSocket {
     static constexpr int kSendFileUnsupported = -2;
     int SendStr(const std::string& s);
     int Receive(void* buffer, int len);
+    // Receives up to `len` bytes into the pipe `pipeFd` (see common::TPipe)
+    // instead of memory, as Receive does otherwise: the bytes moved, 0 when
+    // the peer has finished, -1 with LastError, or kReceiveIntoUnsupported
+    // (nothing moved) where the system cannot move them so.
+    int ReceiveInto(int pipeFd, int len);
+    static constexpr int kReceiveIntoUnsupported = -2;
     std::string ReceiveStr();
     void Close();
     void Abort();
