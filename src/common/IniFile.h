@@ -1,6 +1,7 @@
 // INI file access in the manner of the classic profile functions: every call
-// does one operation on the file as it is now, so a change written by anyone
-// applies to the next read.
+// does one operation on the file as it is now (within one loop callback: as
+// the callback first read it), so a change written by anyone applies to the
+// next read.
 #pragma once
 
 #include "common/ReadEpoch.h"

@@ -12,9 +12,11 @@ namespace common {
 TPipe::TPipe() {
     if (::pipe2(fds_, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-    // Larger than the default 64 KiB: fewer moves per chunk. The system's
-    // limit for unprivileged processes may refuse it; the default serves.
-    ::fcntl(fds_[1], F_SETPIPE_SZ, 1024 * 1024);
+    // Larger than the default 64 KiB: fewer moves per chunk. Not larger than
+    // 256 KiB: a user's pipes share a limit of pages (64 MiB unless raised),
+    // past which every new pipe gets two pages; this leaves room for 256
+    // uploads at once. Where the system refuses, the default serves.
+    ::fcntl(fds_[1], F_SETPIPE_SZ, 256 * 1024);
 }
 
 TPipe::~TPipe() {

@@ -6,8 +6,8 @@ namespace common {
 
 class TPipe {
   public:
-    // Non-blocking and close-on-exec, as large as the system lets it be made
-    // (up to 1 MiB). Raises std::runtime_error when no pipe can be made.
+    // Non-blocking and close-on-exec, of 256 KiB where the system lets it be
+    // made so. Raises std::runtime_error when no pipe can be made.
     TPipe();
     ~TPipe();
     TPipe(const TPipe&) = delete;

@@ -100,24 +100,26 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
 }
 
 bool TFileStream::WriteFromPipe(int pipeFd, int64_t count) {
-    while (count > 0) {
+    while (count > 0 && Splices()) {
         loff_t at = pos_;
-        const ssize_t n = append_ ? -1
-                                  : ::splice(pipeFd, nullptr, fd_, &at, static_cast<size_t>(count),
-                                             SPLICE_F_MOVE);
+        const ssize_t n =
+            ::splice(pipeFd, nullptr, fd_, &at, static_cast<size_t>(count), SPLICE_F_MOVE);
         if (n > 0) {
             pos_ += n;
             count -= n;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || (errno != EINVAL && !append_)) {
-            if (n == 0) errno = EIO; // the pipe held less than it was said to
-            return false;
+        if (n < 0 && errno == EINVAL) {
+            spliceRefused_ = true; // this file system cannot: through memory from here on
+            break;
         }
-        // Not through splice (an appending file, a file system without it):
-        // through memory.
-        char buffer[65536];
+        if (n == 0) errno = EIO; // no writer left: the pipe held less than was said
+        return false;
+    }
+    // An appending file (splice refuses those), or a file system without it.
+    char buffer[65536];
+    while (count > 0) {
         const ssize_t got =
             ::read(pipeFd, buffer, static_cast<size_t>(std::min<int64_t>(count, sizeof buffer)));
         if (got < 0 && errno == EINTR) continue;

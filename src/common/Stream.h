@@ -74,13 +74,16 @@ class TFileStream : public TStream {
     // where the file system cannot take them so). False, with errno set,
     // when they could not all be written.
     bool WriteFromPipe(int pipeFd, int64_t count);
-    bool Appends() const { return append_; }
+    // Bytes can go into this file straight from a pipe: it does not append,
+    // and its file system has not refused that.
+    bool Splices() const { return !append_ && !spliceRefused_; }
 
   private:
     int fd_ = -1;
     int64_t pos_ = 0;
     int64_t knownSize_ = -1;
     bool append_ = false;
+    bool spliceRefused_ = false;
 };
 
 } // namespace common

@@ -26,7 +26,8 @@ class TLanguage {
     // The language file's full path; empty when the name is empty.
     std::string FilePath() const;
 
-    // Reads the language file as it is now: a missing or unreadable
+    // Reads the language file as it is now (within one loop callback: as
+    // the callback first read it): a missing or unreadable
     // file, or a missing key, gives `def`; a key present with an empty value
     // gives the empty text.
     std::string Text(const std::string& key, const std::string& def) const;

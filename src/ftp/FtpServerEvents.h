@@ -30,7 +30,8 @@ using TFtpSrvValidateEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSock
                                                 TFtpString& FilePath, bool& Allowed)>;
 using TFtpSrvDataSessionEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client,
                                                    net::TWSocket& Data, uint16_t AError)>;
-// `Buf` is null when the `Len` bytes went straight into the upload's file.
+// `Buf` is null when the `Len` bytes already went straight into the
+// upload's file.
 using TFtpSrvDataAvailableEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, net::TWSocket& Data,
                        const char* Buf, int Len, uint16_t AError)>;

@@ -111,7 +111,7 @@ bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown
     }
     file->Seek(client.RestartPos);
     client.UploadCreatedFile = !existed;
-    client.ReceiveThroughPipe = !file->Appends();
+    client.ReceiveThroughPipe = file->Splices();
     client.OwnedStream = std::move(file);
     client.DataStream = client.OwnedStream.get();
     client.HasOpenedFile = true;
@@ -203,6 +203,7 @@ common::TFileStream* PipedUploadFile(TFtpCtrlSocket& client) {
         client.DataStream != client.OwnedStream.get())
         return nullptr;
     auto* file = dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
+    if (file && !file->Splices()) file = nullptr;
     if (file && !client.UploadPipe) {
         try {
             client.UploadPipe = std::make_unique<common::TPipe>();
@@ -214,6 +215,18 @@ common::TFileStream* PipedUploadFile(TFtpCtrlSocket& client) {
     return file;
 }
 
+// A plain read into the file through a small buffer: steps past urgent
+// data's mark, and costs no chunk buffer on a drained or ended socket.
+int ReceiveSmall(net::TWSocket& data, common::TFileStream& file, int& lost) {
+    char bytes[16384];
+    const int got = data.Receive(bytes, sizeof bytes);
+    if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
+    if (got <= 0) return 0;
+    if (file.Write(bytes, got) != got)
+        throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
+    return got;
+}
+
 } // namespace
 
 int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost) {
@@ -223,22 +236,35 @@ int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lo
     int n = 0;
     lost = 0; // the error that broke the connection, if any
     bytes = nullptr;
-    if (common::TFileStream* file = PipedUploadFile(client)) {
+    // An aborting transfer's bytes are read and dropped, never written.
+    common::TFileStream* file = client.AbortingTransfer() ? nullptr : PipedUploadFile(client);
+    if (file) {
         const common::TPipe& pipe = *client.UploadPipe;
         while (n < kChunkSize) {
             const int got = data.ReceiveInto(pipe.WriteEnd(), kChunkSize - n);
-            if (got == net::TCustomWSocket::kReceiveIntoUnsupported && n == 0) {
-                client.ReceiveThroughPipe = false; // through memory from here on
+            if (got > 0) {
+                // Written at once: the pipe never holds more than one move.
+                if (!file->WriteFromPipe(pipe.ReadEnd(), got))
+                    throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
+                n += got;
+                continue;
+            }
+            if (got == net::TCustomWSocket::kReceiveIntoUnsupported) {
+                if (n == 0) client.ReceiveThroughPipe = false; // through memory from here on
                 break;
             }
-            if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
-            if (got <= 0) return n;
-            // Written at once: the pipe never holds more than one move.
-            if (!file->WriteFromPipe(pipe.ReadEnd(), got))
-                throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
-            n += got;
+            if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) {
+                lost = data.LastError();
+                return n;
+            }
+            // Nothing moved: the socket is drained, or at its end, or at the
+            // mark of urgent data, where a move stops (saying "again" or
+            // "end" alike) and a plain read steps past. After bytes, the
+            // next call looks; else a small plain read tells now.
+            if (n == 0) n = ReceiveSmall(data, *file, lost);
+            return n;
         }
-        if (client.ReceiveThroughPipe) return n;
+        if (n > 0) return n;
     }
     char* const chunk = ChunkBuffer(client);
     while (n < kChunkSize) {

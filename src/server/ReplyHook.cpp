@@ -80,7 +80,8 @@ void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,
         return;
     }
     // Both forms rewrite only drive paths ("C:..."), the home among them: a
-    // reply without a colon stays as it is (most replies, every 150 and 226).
+    // reply without a colon stays as it is (most replies: every 226, a 150
+    // whose file name has none).
     if (answer.find(':') == std::string::npos && client.HomeDir.find(':') != std::string::npos)
         return;
     std::string asVirtual = RewriteReplyPaths(answer, client.HomeDir, true);

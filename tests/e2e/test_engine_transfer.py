@@ -216,6 +216,25 @@ class TransferTest(EngineTestCase):
                     self.assertLess(got, 32 * mib)
                 ftp.quit()
 
+    def test_urgent_byte_in_an_upload_neither_stalls_nor_cuts_it(self):
+        # Urgent data stops a move straight into the file at its mark; the
+        # upload must step past it as a plain read does (the urgent byte
+        # itself is out of band) and store everything else.
+        before, after = os.urandom(300000), os.urandom(300000)
+        ftp = self.connect()
+        conn = ftp.transfercmd("STOR urgent.bin")
+        conn.sendall(before)
+        time.sleep(0.2)
+        conn.send(b"!", socket.MSG_OOB)
+        time.sleep(0.2)
+        conn.sendall(after)
+        conn.close()
+        ftp.sock.settimeout(20)
+        self.assertEqual(ftp.voidresp(), "226 File received complete")
+        with open(self.path("urgent.bin"), "rb") as f:
+            self.assertEqual(f.read(), before + after)
+        ftp.quit()
+
     def open_fds(self):
         return len(os.listdir("/proc/%d/fd" % self.host.proc.pid))
 

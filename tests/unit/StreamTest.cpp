@@ -27,6 +27,7 @@ TEST(FileStream, BytesWaitingInAPipeGoIntoTheFileAtItsPositionOrItsEnd) {
     TPipe pipe;
     {
         TFileStream file(common::LocalToNative(dir.File("resumed.bin")), TFileStream::fmOpenWrite);
+        EXPECT_TRUE(file.Splices());
         file.Seek(4);
         Fill(pipe, "abc");
         ASSERT_TRUE(file.WriteFromPipe(pipe.ReadEnd(), 3));
@@ -35,7 +36,7 @@ TEST(FileStream, BytesWaitingInAPipeGoIntoTheFileAtItsPositionOrItsEnd) {
     EXPECT_EQ(dir.Read("resumed.bin"), "0123abc789");
     {
         TFileStream file(common::LocalToNative(dir.File("appended.bin")), TFileStream::fmAppend);
-        ASSERT_TRUE(file.Appends());
+        EXPECT_FALSE(file.Splices());
         Fill(pipe, "123");
         ASSERT_TRUE(file.WriteFromPipe(pipe.ReadEnd(), 3));
     }
