@@ -28,13 +28,10 @@ std::string PasswordDigest(std::string_view password) {
     if (!md5 || EVP_Digest(password.data(), password.size(), digest, &length, md5, nullptr) != 1 ||
         length != 16)
         throw EDigestError("Unable to compute the MD5 digest of the password");
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 0x0F];
-    }
+    for (unsigned int i = 0; i < length; ++i)
+        common::AppendHexByte(text, digest[i]);
     return text;
 }
 

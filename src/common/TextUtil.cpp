@@ -1,8 +1,8 @@
 #include "common/TextUtil.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace common {
 
@@ -78,6 +78,27 @@ bool SameText(const std::string& a, const std::string& b) {
 
 bool StartsWithText(const std::string& s, const std::string& prefix) {
     return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
+}
+
+void AppendNumber(std::string& out, long long value, int width, bool zeros) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    const char* first = digits;
+    int length = static_cast<int>(end - digits);
+    if (zeros && value < 0) {
+        out += '-'; // the sign goes before the zeros
+        ++first;
+        --length;
+        --width;
+    }
+    if (length < width) out.append(static_cast<size_t>(width - length), zeros ? '0' : ' ');
+    out.append(first, static_cast<size_t>(length));
+}
+
+void AppendHexByte(std::string& out, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
 }
 
 std::string Format(const char* fmt, ...) {

@@ -27,6 +27,12 @@ inline bool IsControlByte(char c) {
 // quote at either end is dropped as well; nothing else is).
 std::string Unquoted(std::string text);
 bool StartsWithText(const std::string& s, const std::string& prefix);
+// `value` in decimal, right-aligned in `width` characters (or more when it
+// needs them), zero-padded after any sign when `zeros`: what printf's "%*lld"
+// and "%0*lld" write, without its cost where every line or entry needs it.
+void AppendNumber(std::string& out, long long value, int width, bool zeros);
+// A byte as two upper-case hexadecimal digits.
+void AppendHexByte(std::string& out, unsigned char byte);
 // printf-style formatting into a std::string.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 

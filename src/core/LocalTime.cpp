@@ -14,43 +14,24 @@ TDateTime LocalNow() {
                      local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-namespace {
-
-// Two digits, or more when the number needs them: what "%02d" writes.
-void AppendTwoDigits(std::string& out, int n) {
-    if (n >= 0 && n < 100) {
-        out += static_cast<char>('0' + n / 10);
-        out += static_cast<char>('0' + n % 10);
-    } else {
-        out += common::Format("%02d", n);
-    }
-}
-
-} // namespace
-
 std::string FormatDate(const TDateTime& t) {
     // Every log entry is stamped: built by hand, not through printf.
     std::string out;
-    if (t.Year >= 1000 && t.Year <= 9999) {
-        AppendTwoDigits(out, t.Year / 100);
-        AppendTwoDigits(out, t.Year % 100);
-    } else {
-        out = common::Format("%04d", t.Year);
-    }
+    common::AppendNumber(out, t.Year, 4, true);
     out += '-';
-    AppendTwoDigits(out, t.Month);
+    common::AppendNumber(out, t.Month, 2, true);
     out += '-';
-    AppendTwoDigits(out, t.Day);
+    common::AppendNumber(out, t.Day, 2, true);
     return out;
 }
 
 std::string FormatTime(const TDateTime& t) {
     std::string out;
-    AppendTwoDigits(out, t.Hour);
+    common::AppendNumber(out, t.Hour, 2, true);
     out += ':';
-    AppendTwoDigits(out, t.Minute);
+    common::AppendNumber(out, t.Minute, 2, true);
     out += ':';
-    AppendTwoDigits(out, t.Second);
+    common::AppendNumber(out, t.Second, 2, true);
     return out;
 }
 

@@ -18,10 +18,12 @@ std::string TLogMarkup::ShowControlBytes(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (common::IsControlByte(c))
-            out += common::Format("\\x%02X", static_cast<unsigned char>(c));
-        else
+        if (common::IsControlByte(c)) {
+            out += "\\x";
+            common::AppendHexByte(out, static_cast<unsigned char>(c));
+        } else {
             out += c;
+        }
     }
     return out;
 }

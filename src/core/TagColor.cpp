@@ -42,13 +42,9 @@ std::optional<TColor> ParseTagColor(std::string_view text) {
 
 std::string TagColorText(const TColor& color) {
     // Built by hand: every log entry holds several of these.
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text(7, '#');
-    const uint8_t parts[] = {color.Red, color.Green, color.Blue};
-    for (size_t i = 0; i < 3; ++i) {
-        text[1 + 2 * i] = kHex[parts[i] >> 4];
-        text[2 + 2 * i] = kHex[parts[i] & 0xF];
-    }
+    std::string text = "#";
+    for (const uint8_t part : {color.Red, color.Green, color.Blue})
+        common::AppendHexByte(text, part);
     return text;
 }
 

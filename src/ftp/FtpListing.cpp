@@ -2,8 +2,6 @@
 
 #include "common/TextUtil.h"
 
-#include <charconv>
-
 namespace ftp {
 
 namespace {
@@ -46,21 +44,6 @@ TListArgument ParseListArgument(const std::string& params) {
     return argument;
 }
 
-namespace {
-
-// `value` in decimal, right-aligned in `width` characters (or more when it
-// needs them), zero-padded when `zeros`: printf's "%*lld" and "%0*d", without
-// its cost for every line of a large listing.
-void AppendNumber(std::string& line, long long value, int width, bool zeros) {
-    char digits[24];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    const int length = static_cast<int>(end - digits);
-    if (length < width) line.append(static_cast<size_t>(width - length), zeros ? '0' : ' ');
-    line.append(digits, end);
-}
-
-} // namespace
-
 std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool showHidden) {
     if ((entry.Attr & common::faHidden) && !showHidden) return {};
     std::string line;
@@ -73,18 +56,18 @@ std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool sho
     localtime_r(&entry.Time, &when);
     localtime_r(&now, &today);
     line += "   1 ftp      ftp  ";
-    AppendNumber(line, static_cast<long long>(entry.Size), 11, false);
+    common::AppendNumber(line, static_cast<long long>(entry.Size), 11, false);
     line += ' ';
     line += kMonths[when.tm_mon];
     line += ' ';
-    AppendNumber(line, when.tm_mday, 2, true);
+    common::AppendNumber(line, when.tm_mday, 2, true);
     line += ' ';
     if (when.tm_year == today.tm_year) {
-        AppendNumber(line, when.tm_hour, 2, true);
+        common::AppendNumber(line, when.tm_hour, 2, true);
         line += ':';
-        AppendNumber(line, when.tm_min, 2, true);
+        common::AppendNumber(line, when.tm_min, 2, true);
     } else {
-        AppendNumber(line, when.tm_year + 1900, 5, false);
+        common::AppendNumber(line, when.tm_year + 1900, 5, false);
     }
     line += ' ';
     line += entry.Name;
