@@ -14,25 +14,28 @@ TDateTime LocalNow() {
                      local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-std::string FormatDate(const TDateTime& t) {
-    // Every log entry is stamped: built by hand, not through printf.
+namespace {
+
+// Three zero-padded numbers (the later two in two digits) with `separator`
+// between them. Every log entry is stamped: built by hand, not through printf.
+std::string Stamp(int first, int firstWidth, char separator, int second, int third) {
     std::string out;
-    common::AppendNumber(out, t.Year, 4, true);
-    out += '-';
-    common::AppendNumber(out, t.Month, 2, true);
-    out += '-';
-    common::AppendNumber(out, t.Day, 2, true);
+    common::AppendNumber(out, first, firstWidth, true);
+    out += separator;
+    common::AppendNumber(out, second, 2, true);
+    out += separator;
+    common::AppendNumber(out, third, 2, true);
     return out;
 }
 
+} // namespace
+
+std::string FormatDate(const TDateTime& t) {
+    return Stamp(t.Year, 4, '-', t.Month, t.Day);
+}
+
 std::string FormatTime(const TDateTime& t) {
-    std::string out;
-    common::AppendNumber(out, t.Hour, 2, true);
-    out += ':';
-    common::AppendNumber(out, t.Minute, 2, true);
-    out += ':';
-    common::AppendNumber(out, t.Second, 2, true);
-    return out;
+    return Stamp(t.Hour, 2, ':', t.Minute, t.Second);
 }
 
 } // namespace core
