@@ -133,6 +133,8 @@ TGuardSettings TSettings::ReadGuards() const {
     guards.DataTimeOut = read(kDataTimeOut, guards.DataTimeOut);
     guards.BanAfterFailures = read(kBanAfterFailures, guards.BanAfterFailures);
     guards.BanMinutes = read(kBanMinutes, guards.BanMinutes);
+    guards.MaxAutoBans = read(kMaxAutoBans, guards.MaxAutoBans);
+    guards.MaxPreLoginPerIP = read(kMaxPreLoginPerIP, guards.MaxPreLoginPerIP);
     return guards;
 }
 

@@ -34,6 +34,8 @@ inline constexpr const char* kLoginTimeOut = "LoginTimeOut";
 inline constexpr const char* kDataTimeOut = "DataTimeOut";
 inline constexpr const char* kBanAfterFailures = "BanAfterFailures";
 inline constexpr const char* kBanMinutes = "BanMinutes";
+inline constexpr const char* kMaxAutoBans = "MaxAutoBans";
+inline constexpr const char* kMaxPreLoginPerIP = "MaxPreLoginPerIP";
 inline constexpr const char* kPassivePorts = "PassivePorts";
 inline constexpr const char* kPassiveAddress = "PassiveAddress";
 inline constexpr const char* kBindAddress = "BindAddress";
@@ -101,6 +103,8 @@ struct TGuardSettings {
     int DataTimeOut = 60;     // seconds for a data connection to be made or to move a byte
     int BanAfterFailures = 0; // failed logins of one address within ten minutes
     int BanMinutes = 60;      // how long such a ban lasts (0: it stays)
+    int MaxAutoBans = 10000;  // bans kept at most; the oldest go first
+    int MaxPreLoginPerIP = 10; // connections of one address not logged in yet
 
     friend bool operator==(const TGuardSettings&, const TGuardSettings&) = default;
 };

@@ -102,6 +102,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // ---- host-owned fields: the engine only zero-initialises them ----
     int64_t TransferStartTick = 0;
     uint8_t LoggedIn = 0;
+    // Counted among its address's connections that have not logged in.
+    uint8_t PreLoginCounted = 0;
     uint8_t DownloadActive = 0;
     uint8_t UploadActive = 0;
     int64_t SessionUploadBytes = 0;
@@ -113,10 +115,6 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The user the transfer was checked for: its log lines name this user
     // even when the client sends USER while it runs.
     std::string TransferUser;
-    // Totals of transfers not yet added to the stored totals (1: download,
-    // 2: upload), and the tick before which they wait for the next write.
-    uint8_t TotalsPending = 0;
-    int64_t TotalsHoldUntil = 0;
 
     // ---- engine bookkeeping ----
     // The command line that is being handled was cut to 255 characters, so

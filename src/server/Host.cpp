@@ -15,7 +15,8 @@ using namespace core;
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
     : settings_(configDir, &loop.ReadEpoch()), log_(log),
-      language_(language), policy_{access_control::TAccountStore(
+      language_(language), totals_(access_control::UsersIniPath(configDir)),
+      policy_{access_control::TAccountStore(
                                        access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
                                    access_control::TIpAccessList(settings_.FileName(),
                                                                  &loop.ReadEpoch()),
@@ -24,10 +25,13 @@ THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& l
                                    accountTally_,
                                    addressTally_,
                                    users_,
+                                   totals_,
                                    [this] {
                                        if (OnClientCountChanged) OnClientCountChanged();
                                    },
-                                   [this](const std::string& message) { Report(message); }},
+                                   [this](const std::string& message) { Report(message); },
+                                   access_control::TPreLoginCount{},
+                                   10},
       loop_(loop), clock_([] { return common::TickCount(); }),
       server_(std::make_unique<ftp::TFtpServer>(loop)),
       monitor_(std::make_unique<TSessionMonitor>(*server_, policy_, [this] { return clock_(); })) {
@@ -68,17 +72,32 @@ bool THost::Disconnect(size_t row) {
     return true;
 }
 
-bool THost::Ban(size_t row) {
+bool THost::Ban(size_t row, int minutes) {
     ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
     if (!client) return false;
+    const int64_t until = minutes > 0 ? monitor_->WallSeconds() + int64_t{minutes} * 60 : 0;
     try {
-        policy_.IpList.AddBan(client->PeerAddr());
-    } catch (const common::EIniFileException& e) {
+        policy_.IpList.Bans().Add(client->PeerAddr(), until,
+                                  static_cast<size_t>(monitor_->Guards().MaxAutoBans));
+    } catch (const std::exception& e) {
         // The operator hears it; the client is still sent away.
         Report(e.what());
     }
     client->CloseDelayed();
     return true;
+}
+
+std::vector<access_control::TIpBan> THost::Bans() const {
+    return policy_.IpList.Bans().List();
+}
+
+bool THost::Unban(const std::string& address) {
+    try {
+        return policy_.IpList.Bans().Remove(address);
+    } catch (const common::EIniFileException& e) {
+        Report(e.what());
+        return false;
+    }
 }
 
 bool THost::Abort(size_t row) {
@@ -118,7 +137,7 @@ void THost::InstallHandlers() {
         std::make_unique<TTransferAccounting>(log_, language_, [] { return common::TickCount(); });
     accounting_->CountBytes = [this](TFtpCtrlSocket& client, access_control::TTotalKind kind,
                                      int64_t bytes) {
-        access_control::AddTransferredBytes(policy_, client, kind, bytes, clock_());
+        access_control::AddTransferredBytes(policy_, client, kind, bytes);
     };
     accounting_->OnReport = [this](const std::string& message) { Report(message); };
     accounting_->Install(s);

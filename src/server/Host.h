@@ -47,16 +47,22 @@ class THost {
     const core::TSettings& Settings() const { return settings_; }
 
     access_control::TConnectedUsers& Users() { return users_; }
+    // What the access handlers work with (tests count bytes through it).
+    access_control::TPolicyContext& Policy() { return policy_; }
     const access_control::TLoginTally& AccountTally() const { return accountTally_; }
     const access_control::TLoginTally& AddressTally() const { return addressTally_; }
     // The operator's operations on a row of the connected-users list; each
     // answers false when the row or its session is gone. Disconnect closes
-    // the session (its disconnection handled as any other); Ban adds its
-    // address to [IP Deny] under the first free number, then disconnects
-    // it; Abort ends its transfer with "426" (false when none runs).
+    // the session (its disconnection handled as any other); Ban bans its
+    // one address for `minutes` (0: for good), then disconnects it; Abort
+    // ends its transfer with "426" (false when none runs).
     bool Disconnect(size_t row);
-    bool Ban(size_t row);
+    bool Ban(size_t row, int minutes = 0);
     bool Abort(size_t row);
+    // The address bans in force or not yet lifted, oldest first; Unban
+    // lifts one (false when it had none).
+    std::vector<access_control::TIpBan> Bans() const;
+    bool Unban(const std::string& address);
     // The machine's IPv4 addresses as of the last start.
     const std::vector<std::string>& InterfaceAddresses() const { return interfaceAddresses_; }
 
@@ -75,9 +81,12 @@ class THost {
     // be read: what was read before it applies.
     bool ReadSettings();
     // Disconnects every session (each with its disconnection handling), then
-    // closes the listener.
+    // closes the listener; returns once the totals are stored.
     void StopServer();
-    void DisconnectAll() { server_->DisconnectAll(); }
+    // Disconnects every session and returns once their totals are stored.
+    void DisconnectAll();
+    // Returns once every transfer total counted so far is in users.ini.
+    void FlushTotals() { totals_.Flush(); }
     // The banner from the server's welcome file, for clients accepted from now on.
     void ComposeBanner();
 
@@ -106,6 +115,9 @@ class THost {
     access_control::TLoginTally accountTally_;
     access_control::TLoginTally addressTally_;
     access_control::TConnectedUsers users_;
+    // Before the policy that refers to it, so it goes after the sessions
+    // that add to it (its end stores what waits).
+    access_control::TTotalsWriter totals_;
     access_control::TPolicyContext policy_;
     std::unique_ptr<access_control::TTreeHandlers> access_;
     std::unique_ptr<TTransferAccounting> accounting_;

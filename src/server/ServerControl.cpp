@@ -71,8 +71,14 @@ void THost::StartServer() {
     if (OnServerStateChanged) OnServerStateChanged();
 }
 
-void THost::StopServer() {
+void THost::DisconnectAll() {
     server_->DisconnectAll();
+    totals_.Flush();
+    monitor_->ReportTotalsNews();
+}
+
+void THost::StopServer() {
+    DisconnectAll();
     server_->Stop();
     if (OnServerStateChanged) OnServerStateChanged();
 }

@@ -275,6 +275,7 @@ class HostilePaths:
         # The banner of a new connection comes once the server finished the
         # disconnection, totals written.
         RawControl(self.port).close()
+        self.settle_writes()
         changes = snapshot_changes(before, snapshot(self.dir, skip=[self.up, self.users]))
         self.assertEqual(changes, [])
         self.assertEqual(snapshot_changes(up_before, snapshot(self.up)), [])
