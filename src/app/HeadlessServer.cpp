@@ -6,6 +6,7 @@
 #include "server/ServerRuntime.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace app {
 
@@ -14,7 +15,7 @@ int RunHeadless(const std::string& configDir) {
     server::TServerRuntime runtime(
         configDir, loop, [](const std::string& message) { std::cerr << message << std::endl; });
     // The console follows the log from its first line.
-    core::TLogConsoleSink sink(runtime.Log().View(), std::cout);
+    core::TLogConsoleSink sink(runtime.Log().View(), loop, STDOUT_FILENO);
     runtime.Start();
 
     server::TSignalWatch signals(loop, [&](int) {

@@ -2,6 +2,7 @@
 // STRU and the internal OVER.
 #include "ftp/FtpServer.h"
 
+#include "common/Clock.h"
 #include "common/TextUtil.h"
 
 namespace ftp {
@@ -10,6 +11,9 @@ using common::Trim;
 
 void TFtpServer::CommandUSER(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    // A session that logs in again is not logged in until its PASS: the
+    // login time-out counts again from now.
+    if (client.FtpState == ftpcReady) client.LoginClockStart = common::TickCount();
     client.UserName = Trim(params);
     client.FtpState = ftpcWaitingPassword;
     answer = "331 Password required for " + client.UserName + ".";
@@ -23,10 +27,11 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
     client.CurrentCommand = ftpcPASS;
     client.PassWord = Trim(params);
+    common::WipeString(params);
     bool authenticated = true;
-    if (OnAuthenticate)
-        OnAuthenticate(*this, client, FtpString(client.UserName), FtpString(client.PassWord),
-                       authenticated);
+    if (OnAuthenticate) OnAuthenticate(*this, client, client.UserName, client.PassWord, authenticated);
+    // SECURITY: the clear-text password is not kept once the login is decided.
+    common::WipeString(client.PassWord);
     if (authenticated) {
         client.FtpState = ftpcReady;
         client.SetDirectory(client.HomeDir);

@@ -57,6 +57,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::vector<char> RcvBuf;
     int32_t RcvCnt = 0;
     int64_t ConnectedSince = 0;
+    // Tick the login time-out counts from: the banner, or a USER that ended
+    // the session's login.
+    int64_t LoginClockStart = 0;
     int64_t LastCommand = 0;
     int32_t CommandCount = 0;
     std::string Banner = "220-Fennic FTP Server ready";

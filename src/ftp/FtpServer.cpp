@@ -427,6 +427,7 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         answer = std::string("501 ") + Reason(e);
     }
     if (!keepsRenameSource) ForgetRenameSource(client);
+    if (keyword == "PASS") common::WipeString(line);
     if (client.AnswerDeferred) {
         client.AnswerDeferred = false;
         return;

@@ -15,8 +15,8 @@ using TFtpSrvNotifyEvent = std::function<void(TFtpServer& Sender)>;
 using TFtpSrvClientConnectEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, uint16_t AError)>;
 using TFtpSrvAuthenticateEvent =
-    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString UserName,
-                       TFtpString Password, bool& Authenticated)>;
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, const TFtpString& UserName,
+                       const TFtpString& Password, bool& Authenticated)>;
 using TFtpSrvClientCommandEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& Keyword,
                        TFtpString& Params, TFtpString& Answer)>;

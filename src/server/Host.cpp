@@ -115,8 +115,8 @@ void THost::InstallHandlers() {
     s.OnClientConnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
         access_control::FtpServerClientConnect(policy_, client);
     };
-    s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString userName,
-                              TFtpString password, bool& authenticated) {
+    s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, const TFtpString& userName,
+                              const TFtpString& password, bool& authenticated) {
         access_control::FtpServerAuthenticate(policy_, client, userName, password, authenticated);
         // A refusal by the limits closed the connection: not a guess.
         if (!authenticated && client.State() == net::wsConnected) monitor_->LoginFailed(client);

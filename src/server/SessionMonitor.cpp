@@ -88,15 +88,18 @@ void TSessionMonitor::CloseIdleSessions(int64_t now) {
     std::map<std::string, int> timeOuts;
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& client = *server_.Client(i);
-        if (!client.LoggedIn) continue;
+        // A session that is not logged in (again) is under the login time-out.
+        if (!client.LoggedIn || client.FtpState != ftp::ftpcReady) continue;
         // A running transfer is activity, however long its blocks take.
         if (client.TransferPending) continue;
-        auto found = timeOuts.find(client.UserName);
+        // The time-out of the account the session is counted for.
+        const auto row = policy_.Users.IndexOf(access_control::TSessionHandle{&client, client.ID});
+        const std::string account = row ? policy_.Users.At(*row).CountedName : client.UserName;
+        auto found = timeOuts.find(account);
         if (found == timeOuts.end())
             found = timeOuts
-                        .emplace(client.UserName,
-                                 policy_.Accounts.ReadInteger(client.UserName,
-                                                              access_control::keys::TimeOut, 0))
+                        .emplace(account, policy_.Accounts.ReadInteger(
+                                              account, access_control::keys::TimeOut, 0))
                         .first;
         const int minutes = found->second;
         if (minutes <= 0 || (now - client.LastCommand) / 1000 <= int64_t{minutes} * 60) continue;
@@ -112,7 +115,7 @@ void TSessionMonitor::CloseLateLogins(int64_t now) {
     const int64_t limit = int64_t{guards_.LoginTimeOut} * 1000;
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& client = *server_.Client(i);
-        if (client.LoggedIn || now - client.ConnectedSince <= limit) continue;
+        if (client.FtpState == ftp::ftpcReady || now - client.LoginClockStart <= limit) continue;
         if (!FirstClose(client)) continue;
         server_.SendAnswer(client, "421 Login time-out.");
         server_.PostCloseRequest(client);
@@ -133,7 +136,8 @@ void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
     // Connections the address opened before the ban guess no further.
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& other = *server_.Client(i);
-        if (other.LoggedIn || other.PeerAddr() != address || !FirstClose(other)) continue;
+        if (other.FtpState == ftp::ftpcReady || other.PeerAddr() != address || !FirstClose(other))
+            continue;
         server_.SendAnswer(other, "421 Access Denied.");
         server_.PostCloseRequest(other);
     }
