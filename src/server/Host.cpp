@@ -27,7 +27,7 @@ THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& l
                                    [this] {
                                        if (OnClientCountChanged) OnClientCountChanged();
                                    },
-                                   [this](const std::string& message) { Report(message); }},
+                                   [this](const std::string& message) { ReportOnce(message); }},
       loop_(loop), clock_([] { return common::TickCount(); }),
       server_(std::make_unique<ftp::TFtpServer>(loop)),
       monitor_(std::make_unique<TSessionMonitor>(*server_, policy_, [this] { return clock_(); })) {
@@ -47,6 +47,12 @@ void THost::SetClock(TSessionMonitor::TTickFunction clock) {
 
 void THost::Report(const std::string& message) const {
     if (OnReport) OnReport(message);
+}
+
+void THost::ReportOnce(const std::string& message) const {
+    if (!reported_.insert(message).second) return;
+    Report(message + " (reported once: the same failure is not reported again until the "
+                     "server is started again)");
 }
 
 TClientCountView THost::ClientCountView() const {
@@ -120,7 +126,7 @@ void THost::InstallHandlers() {
                                      int64_t bytes) {
         access_control::AddTransferredBytes(policy_, client, kind, bytes, clock_());
     };
-    accounting_->OnReport = [this](const std::string& message) { Report(message); };
+    accounting_->OnReport = [this](const std::string& message) { ReportOnce(message); };
     accounting_->Install(s);
 }
 
