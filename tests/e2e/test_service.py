@@ -128,7 +128,7 @@ class DaemonTest(ServerTestCase):
         self.login("bob").quit()
         self.assertTrue(self.server.wait_entry("Disconnected"))
         with open(self.path(logs[0])) as f:
-            self.assertIn("Connect to 127.0.0.1", f.read())
+            self.assertIn("Get Username.", f.read())
         self.assertIsNone(self.server.proc.poll())
 
 
@@ -149,7 +149,7 @@ class ToolTest(ServerTestCase):
         self.assertIn("Password=%s\n" % digest("second pw"), users)
         self.assertIn("Dir0=%s/|DU______S__|\n" % self.home, users)
         self.start_server()
-        self.assert_refused("alice", "first pw", "530 Login incorrect.")
+        self.assert_refused("alice", "first pw", "530 Login incorrect.").close()
         ftp = self.login("alice", "second pw")
         ftp.storbinary("STOR up.txt", io.BytesIO(b"x"))
         ftp.quit()
