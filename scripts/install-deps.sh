@@ -12,6 +12,11 @@ packages=(
 
 # The fuzzers need clang and its libFuzzer runtime (scripts/fuzz.sh).
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev util-linux); fi
+# The Debian packages (make package, make package-test): their build, lintian,
+# systemd-analyze, and what the package test drives them with.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(debhelper dpkg-dev fakeroot lintian systemd util-linux adduser git man-db)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -125,7 +125,14 @@ std::string WriteTemporary(const std::string& path, const Document& doc) {
     if (fd < 0) throw EIniFileException(failure);
     struct stat st {};
     mode_t mode = 0644;
-    if (stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+        // The file keeps its owner and group: an administrator's tool run as
+        // root must not leave the file unreadable to the server's own user.
+        // A process that may not give it away keeps its own (and the rename
+        // below still replaces the file).
+        [[maybe_unused]] const int kept = fchown(fd, st.st_uid, st.st_gid);
+    }
     fchmod(fd, mode);
     size_t done = 0;
     bool ok = true;

@@ -29,7 +29,7 @@ THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& l
                                    [this] {
                                        if (OnClientCountChanged) OnClientCountChanged();
                                    },
-                                   [this](const std::string& message) { Report(message); },
+                                   [this](const std::string& message) { ReportOnce(message); },
                                    access_control::TPreLoginCount{},
                                    10},
       loop_(loop), clock_([] { return common::TickCount(); }),
@@ -51,6 +51,12 @@ void THost::SetClock(TSessionMonitor::TTickFunction clock) {
 
 void THost::Report(const std::string& message) const {
     if (OnReport) OnReport(message);
+}
+
+void THost::ReportOnce(const std::string& message) const {
+    if (!reported_.insert(message).second) return;
+    Report(message + " (reported once: the same failure is not reported again until the "
+                     "server is started again)");
 }
 
 TClientCountView THost::ClientCountView() const {
@@ -139,7 +145,7 @@ void THost::InstallHandlers() {
                                      int64_t bytes) {
         access_control::AddTransferredBytes(policy_, client, kind, bytes);
     };
-    accounting_->OnReport = [this](const std::string& message) { Report(message); };
+    accounting_->OnReport = [this](const std::string& message) { ReportOnce(message); };
     accounting_->Install(s);
 }
 

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,12 +103,20 @@ class THost {
     // Messages for the operator (settings that cannot be read, files that
     // cannot be written).
     core::TReportFunction OnReport;
+    // Runs once the listener was tried at a start, before its outcome is
+    // logged: a daemon started as root gives up root there, after binding
+    // and before any file is written.
+    std::function<void()> OnListenerTried;
 
   private:
     void InstallHandlers();
     void FtpServerStart();
     void FtpServerStop();
     void Report(const std::string& message) const;
+    // Reports of what the server writes by itself (totals, bans): each
+    // message once until the next start, so a configuration folder that
+    // cannot be written is reported once, not at every transfer.
+    void ReportOnce(const std::string& message) const;
 
     core::TSettings settings_;
     core::TActivityLog& log_;
@@ -129,6 +138,7 @@ class THost {
     // Refers to the engine; its timer is cancelled before anything goes.
     std::unique_ptr<TSessionMonitor> monitor_;
     uint64_t tickTimer_ = 0;
+    mutable std::set<std::string> reported_;
 };
 
 } // namespace server

@@ -44,6 +44,7 @@ bool THost::ReadSettings() {
 }
 
 void THost::StartServer() {
+    reported_.clear();
     if (!ReadSettings()) return;
 
     interfaceAddresses_ = LocalIPv4Addresses();
@@ -59,6 +60,7 @@ void THost::StartServer() {
         failed = true;
     }
     if (failed) {
+        if (OnListenerTried) OnListenerTried();
         // A taken port, an empty or unknown port, an address that cannot be
         // bound: all logged alike; the operator also hears the reason.
         log_.AddEntry(FormatText(language_.Text(lang::sNoPort), {server_->Port}));
@@ -84,6 +86,7 @@ void THost::StopServer() {
 }
 
 void THost::FtpServerStart() {
+    if (OnListenerTried) OnListenerTried();
     log_.AddEntry(language_.Text(lang::sSerStart));
     log_.AddEntry("FTP Port: " + log_.Markup().Misc(server_->Port));
 }

@@ -31,9 +31,12 @@ def free_port():
 class ServerProcess:
     """The server with a thread collecting its standard output."""
 
-    def __init__(self, config_dir, headless=True, preexec_fn=None, env=None):
-        argv = [os.environ["BREVANT_SERVER"], "--dir", config_dir]
-        if headless:
+    def __init__(self, config_dir, headless=True, preexec_fn=None, env=None, binary=None,
+                 extra=()):
+        # binary: another program than the window program (brevant-ftpd);
+        # extra: further arguments.
+        argv = [binary or os.environ["BREVANT_SERVER"], "--dir", config_dir] + list(extra)
+        if headless and not binary:
             argv.append("--headless")
         # preexec_fn: run in the child before the server starts (limits);
         # env: the server's whole environment instead of this one's.
