@@ -1,5 +1,7 @@
 #include "app/ValueCheck.h"
 
+#include <algorithm>
+
 #include "access/AccessEntry.h"
 #include "common/IniFile.h"
 #include "common/NativePath.h"
@@ -139,6 +141,17 @@ std::string ValueProblem(const core::TKeySpec& key, const std::string& value,
         return AccessEntryProblem(value);
     case TValueKind::IpPattern:
         return IpPatternProblem(value);
+    case TValueKind::Choice: {
+        const std::string words = core::ChoicesOf(key.Name);
+        for (size_t start = 0; start <= words.size();) {
+            const size_t bar = std::min(words.find('|', start), words.size());
+            if (common::SameText(words.substr(start, bar - start), common::Trim(value))) return "";
+            start = bar + 1;
+        }
+        std::string shown = words;
+        std::replace(shown.begin(), shown.end(), '|', ',');
+        return "\"" + value + "\" is not one of " + shown;
+    }
     }
     return "";
 }

@@ -30,7 +30,34 @@ struct TSearchRec {
     // Device and inode together: the same value for the same file, however
     // it is named (MLSD's "unique" fact).
     uint64_t Unique = 0;
+    // The entry is a symbolic link; the rest describes what it leads to
+    // (the link itself when it leads nowhere).
+    bool Link = false;
 };
+
+// The entries of a folder one at a time, as FindFiles finds them: a large
+// folder is read while it is sent, never held whole. Owns the open folder.
+class TFolderReader {
+  public:
+    explicit TFolderReader(const std::string& nativeMask);
+    ~TFolderReader();
+    TFolderReader(const TFolderReader&) = delete;
+    TFolderReader& operator=(const TFolderReader&) = delete;
+
+    // The next matching entry; false once there is none.
+    bool Next(TSearchRec& entry);
+
+  private:
+    bool NextFromFolder(TSearchRec& entry);
+
+    std::string folder_; // local, with a trailing slash
+    std::string mask_;
+    void* dir_ = nullptr; // DIR*
+    int stage_ = 0;       // "." next, ".." next, the folder's other entries, done
+};
+
+// An entry as the link itself shows (lstat), for a link not to be followed.
+bool LinkRecordOf(const std::string& native, TSearchRec& entry);
 
 // Every entry of the mask's folder whose name matches the mask's last
 // component ('*' and '?' wildcards, letter case ignored, "*.*" matches every

@@ -3,6 +3,22 @@
 #include "common/TextUtil.h"
 #include "core/TagColor.h"
 
+namespace core {
+
+const char* ChoicesOf(const char* keyName) {
+    static const struct {
+        const char* Key;
+        const char* Words;
+    } kChoices[] = {
+        {cfg::kFollowSymlinks, "inside|all|none"},
+    };
+    for (const auto& choice : kChoices)
+        if (common::SameText(choice.Key, keyName)) return choice.Words;
+    return "";
+}
+
+} // namespace core
+
 namespace core::cfg {
 
 const TKeySpec* FindConfigKey(const std::string& section, const std::string& name) {

@@ -41,6 +41,7 @@ inline constexpr const char* kFont = "Font";
     K(kBanMinutes, kSetup, "BanMinutes", Integer, 0, kNoLimit, "60")                               \
     K(kMaxAutoBans, kSetup, "MaxAutoBans", Integer, 0, kNoLimit, "10000")                          \
     K(kMaxPreLoginPerIP, kSetup, "MaxPreLoginPerIP", Integer, 0, kNoLimit, "10")                   \
+    K(kFollowSymlinks, kSetup, "FollowSymlinks", Choice, 0, 0, "inside")                           \
     K(kPassivePorts, kSetup, "PassivePorts", PortRange, 1024, 65535, "")                           \
     K(kPassiveAddress, kSetup, "PassiveAddress", IPv4Address, 0, 0, "")                            \
     K(kBindAddress, kSetup, "BindAddress", BindAddress, 0, 0, "0.0.0.0")                           \

@@ -24,7 +24,12 @@ enum class TValueKind {
     Digest,       // 32 hexadecimal digits in capitals
     AccessEntry,  // "path|flags|link"
     IpPattern,    // an address pattern of the IP lists
+    Choice,       // one word of the key's choices (ChoicesOf), letter case ignored
 };
+
+// The words a Choice key takes, "|" between them ("inside|all|none"); empty
+// for other keys.
+const char* ChoicesOf(const char* keyName);
 
 inline constexpr int64_t kNoLimit = std::numeric_limits<int32_t>::max();
 inline constexpr int64_t kNoLimit64 = std::numeric_limits<int64_t>::max();

@@ -95,6 +95,13 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     net::TSockAddr local;
     if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
     const bool v6 = local.IsV6() && !local.IsV4Mapped();
+    // SECURITY: the data port listens on the address the client reached, not
+    // on every interface (a server bound to loopback stays on loopback). A
+    // link-local IPv6 address cannot be named without its scope: any address.
+    const std::string bindTo = v6 && IN6_IS_ADDR_LINKLOCAL(
+                                         &reinterpret_cast<const sockaddr_in6*>(local.Raw())->sin6_addr)
+                                   ? "::"
+                                   : local.Text();
     // The first free port of the range from a random start (so parallel
     // sessions rarely race for the same one). Without a range, a few random
     // ports of the system's ephemeral range, then any port: each transfer
@@ -109,7 +116,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     for (int i = 0; i < count; ++i) {
         data.OnSessionClosed = nullptr;
         data.Close();
-        data.SetAddr(v6 ? "::" : "0.0.0.0");
+        data.SetAddr(bindTo);
         const int chosen = ranged             ? PassivePortMin + (first + i) % count
                            : i < kRandomTries ? ephemeral(passivePicker_)
                                               : 0;

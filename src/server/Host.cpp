@@ -138,6 +138,10 @@ void THost::InstallHandlers() {
         log_.CommandEcho(client.ID, keyword, params, answer);
     };
     access_ = std::make_unique<access_control::TTreeHandlers>(log_, language_, policy_.Accounts);
+    access_->FollowSymlinks = [this] {
+        return access_control::ParseFollowSymlinks(
+            settings_.ReadString(core::cfg::kSetup, core::cfg::kFollowSymlinks, "inside"));
+    };
     access_->Install(s);
     accounting_ =
         std::make_unique<TTransferAccounting>(log_, language_, [] { return common::TickCount(); });
