@@ -25,8 +25,7 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     client.PassWord = Trim(params);
     bool authenticated = true;
     if (OnAuthenticate)
-        OnAuthenticate(*this, client, FtpString(client.UserName), FtpString(client.PassWord),
-                       authenticated);
+        OnAuthenticate(*this, client, client.UserName, client.PassWord, authenticated);
     if (authenticated) {
         client.FtpState = ftpcReady;
         client.SetDirectory(client.HomeDir);

@@ -17,13 +17,13 @@
 
 namespace ftp {
 
-// Strings handed to and from the engine's events: at most 255 characters.
+// Strings handed to and from the engine's events: keywords, parameters,
+// replies and paths, never cut (paths are bounded by the path limits).
 using TFtpString = std::string;
-constexpr size_t kFtpStringMax = 255;
-inline TFtpString FtpString(std::string s) {
-    if (s.size() > kFtpStringMax) s.resize(kFtpStringMax);
-    return s;
-}
+
+// A command line longer than this is refused (and the connection closed):
+// room for a keyword and a path of the longest length Linux takes.
+constexpr int32_t kMaxCommandLine = 8192;
 
 enum TFtpCtrlState {
     ftpcInvalid,
@@ -119,8 +119,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int64_t TotalsHoldUntil = 0;
 
     // ---- engine bookkeeping ----
-    // The command line that is being handled was cut to 255 characters, so
-    // paths taken from it must not be acted on.
+    // The command line that is being handled was cut to kMaxCommandLine
+    // bytes, so paths taken from it must not be acted on.
     bool LineWasCut = false;
     // Command that started the running transfer (its completion reply
     // depends on it, whatever was sent since).

@@ -67,7 +67,7 @@ class ListingTest(EngineTestCase):
         ftp.retrlines("LIST", lines.append)
         self.assertEqual(lines, [native(self.home) + "\\empty\\*.* not found"])
         with self.assertRaises(ftplib.error_temp) as failed:
-            ftp.sendcmd("LIST E:x")
+            ftp.sendcmd("LIST E:")
         self.assertEqual(str(failed.exception), "451 Failed: No current dir for 'E:'.")
         ftp.quit()
 

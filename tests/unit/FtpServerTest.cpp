@@ -111,7 +111,7 @@ TEST_F(FtpServerTest, LinesAreAssembledAcrossAndWithinReceives) {
 
 TEST_F(FtpServerTest, OverlongLineIsRefusedAndClosed) {
     auto c = Connect();
-    c->SendRaw(std::string(3000, 'A'));
+    c->SendRaw(std::string(kMaxCommandLine + 100, 'A'));
     EXPECT_EQ(c->ReadLine(), "500 Command too long");
     EXPECT_TRUE(c->WaitClosed());
     PumpUntil(loop, [&] { return server.ClientCount() == 0; });
@@ -263,13 +263,24 @@ TEST_F(FtpServerTest, NamesEndingInADotAreOrdinaryAndCommandsEndWhereTheyStarted
     }
 }
 
-TEST_F(FtpServerTest, CutPathsAreRefusedNotActedOn) {
+TEST_F(FtpServerTest, PathsPastLinuxLimitsAreRefusedNotActedOn) {
     auto c = Login();
-    std::string longName(300, 'd');
-    EXPECT_EQ(c->Command("MKD " + longName), "550 'Path too long': can't create directory.");
-    EXPECT_EQ(c->Command("CWD " + longName), "501 CWD failed. Path too long");
-    EXPECT_FALSE(common::DirectoryExists(common::LocalToNative(home.Path()) + "\\" +
-                                         longName.substr(0, 251)));
+    const std::string longest(255, 'd');
+    EXPECT_EQ(c->Command("MKD " + longest).rfind("257 ", 0), 0u);
+    EXPECT_EQ(c->Command("CWD " + longest).rfind("250 ", 0), 0u);
+    EXPECT_EQ(c->Command("CDUP").rfind("250 ", 0), 0u);
+    const std::string tooLong(256, 'd');
+    EXPECT_EQ(c->Command("MKD " + tooLong), "550 'File name too long': can't create directory.");
+    EXPECT_EQ(c->Command("CWD " + tooLong), "501 CWD failed. File name too long");
+    EXPECT_FALSE(common::DirectoryExists(common::LocalToNative(home.Path()) + "\\" + tooLong));
+    // A line long enough for a path past 4,096 bytes is read whole, and the
+    // path is refused, not cut.
+    std::string deep;
+    while (deep.size() < 4200)
+        deep += longest + "/";
+    EXPECT_EQ(c->Command("CWD " + deep), "501 CWD failed. Path too long");
+    EXPECT_EQ(c->Command("RETR " + deep + "x"), "501 Cannot RETR. Path too long");
+    EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.");
 }
 
 TEST_F(FtpServerTest, MaxClientsRefusesTheExtraClientUntilOneLeaves) {
