@@ -41,10 +41,10 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
             return;
         }
         client.RestoreDirectory(saved);
-        answer = "501 CWD failed. No permission";
+        answer = "550 CWD failed. No permission";
     } catch (const std::exception& e) {
         client.RestoreDirectory(saved);
-        answer = std::string("501 CWD failed. ") + Reason(e);
+        answer = std::string("550 CWD failed. ") + Reason(e);
     }
 }
 

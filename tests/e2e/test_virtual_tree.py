@@ -80,7 +80,7 @@ class ChangeDirectoryTest(TreeTestCase):
             self.assertTrue(ftp.sendcmd(parent).startswith("250 "), parent)
             self.assertEqual(ftp.pwd(), "/")
         for target in ("private", "private/sub", "missing"):
-            self.refused(ftp, "CWD " + target, "501 CWD failed. No permission")
+            self.refused(ftp, "CWD " + target, "550 CWD failed. No permission")
         self.assertEqual(ftp.pwd(), "/")
         ftp.cwd("music")
         self.assertEqual(ftp.pwd(), "/music/")
@@ -92,13 +92,13 @@ class ChangeDirectoryTest(TreeTestCase):
         upper.cwd("pub")
         upper.quit()
         unlinked = self.login("nohome")
-        self.refused(unlinked, "CWD music", "501 CWD failed. No permission")
+        self.refused(unlinked, "CWD music", "550 CWD failed. No permission")
         unlinked.quit()
 
     def test_account_without_entries_gets_clear_errors(self):
         self.start(bare=self.account(HomePath=self.ftp_home, Dir0=""))
         ftp = self.login("bare")
-        self.refused(ftp, "CWD pub", '501 CWD failed. Account "bare" has no usable access entry')
+        self.refused(ftp, "CWD pub", '550 CWD failed. Account "bare" has no usable access entry')
         with self.assertRaises(ftplib.error_temp) as failed:
             ftp.sendcmd("LIST")
         self.assertEqual(str(failed.exception),

@@ -242,7 +242,7 @@ TEST_F(FtpServerTest, HostRefusalsRestoreTheDirectory) {
     };
     auto c = Login();
     std::string before = c->Command("PWD");
-    EXPECT_EQ(c->Command("CWD private"), "501 CWD failed. No permission");
+    EXPECT_EQ(c->Command("CWD private"), "550 CWD failed. No permission");
     EXPECT_EQ(c->Command("RMD x"), "550 Cannot remove directory.");
     EXPECT_EQ(c->Command("MKD x").rfind("550 ", 0), 0u);
     EXPECT_EQ(c->Command("PWD"), before);
