@@ -11,7 +11,8 @@ namespace access_control {
 
 namespace {
 
-const char kLinkLinePrefix[] = "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 ";
+// A link's line: its folder's modes, then a fixed size and date.
+const char kLinkLineRest[] = "   1 ftp      ftp            0 Apr 30 19:00 ";
 
 // An item is hidden when it is itself a no-access entry or lies below one,
 // compared as whole paths (a folder "ro" is not hidden by "rocket").
@@ -106,14 +107,15 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
     // Link lines belong to a listing of the whole home directory.
     if (DirectoryPart(listingPath) == home && NamePart(listingPath) == "*.*") {
         for (const auto& entry : entries) {
-            if (!entry.HasRight(rights::VirtualLink) || !entry.HasLinkName() ||
-                !common::DirectoryExists(EntryPath(entry)))
-                continue;
+            if (!entry.HasRight(rights::VirtualLink) || !entry.HasLinkName()) continue;
+            const auto folder = common::EntryOf(EntryPath(entry));
+            if (!folder || !(folder->Attr & common::faDirectory)) continue;
             if (machine)
                 listing += "type=dir;perm=el; " + entry.LinkName() + "\r\n";
+            else if (detailed)
+                listing += ftp::ModeText(folder->Mode) + kLinkLineRest + entry.LinkName() + "\r\n";
             else
-                listing +=
-                    (detailed ? kLinkLinePrefix : style.NamePrefix) + entry.LinkName() + "\r\n";
+                listing += style.NamePrefix + entry.LinkName() + "\r\n";
         }
     }
     return listing;

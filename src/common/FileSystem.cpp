@@ -57,6 +57,7 @@ TSearchRec RecordOf(const std::string& name, const struct stat& st) {
     rec.Name = name;
     rec.Time = st.st_mtime;
     rec.Unique = (static_cast<uint64_t>(st.st_dev) << 40) ^ static_cast<uint64_t>(st.st_ino);
+    rec.Mode = static_cast<unsigned>(st.st_mode);
     if (S_ISDIR(st.st_mode)) {
         rec.Attr |= faDirectory;
     } else {
@@ -119,6 +120,16 @@ std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
     if (dots.size() == 2 && dots[0].Name != ".") std::swap(dots[0], dots[1]);
     found.insert(found.begin(), dots.begin(), dots.end());
     return found;
+}
+
+std::optional<TSearchRec> EntryOf(const std::string& native) {
+    struct stat st {};
+    if (!StatOf(native, st)) return std::nullopt;
+    std::string name = native;
+    while (name.size() > 3 && name.back() == '\\')
+        name.pop_back();
+    const size_t cut = name.find_last_of('\\');
+    return RecordOf(cut == std::string::npos ? name : name.substr(cut + 1), st);
 }
 
 bool FileExists(const std::string& native) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct TSearchRec {
     // Device and inode together: the same value for the same file, however
     // it is named (MLSD's "unique" fact).
     uint64_t Unique = 0;
+    // The type and permission bits as the system keeps them (st_mode).
+    unsigned Mode = 0;
 };
 
 // Every entry of the mask's folder whose name matches the mask's last
@@ -37,6 +40,11 @@ struct TSearchRec {
 // name; a mask without wildcards names one entry). "." and ".." come first
 // where the folder has them.
 std::vector<TSearchRec> FindFiles(const std::string& nativeMask);
+
+// The record of exactly the entry `native` names ("*" and "?" are plain
+// characters here), with its last component as the name; none when it
+// does not exist.
+std::optional<TSearchRec> EntryOf(const std::string& native);
 
 // Matches a name against one wildcard pattern the way the directory search does.
 bool MatchesMask(const std::string& name, const std::string& mask);

@@ -19,6 +19,7 @@ class ListingTest(EngineTestCase):
             "ro.txt": (10, 0o444, time.mktime((this_year - 2, 11, 30, 23, 59, 0, 0, 0, -1))),
             "RUN.EXE": (5, 0o644, time.mktime((this_year, 1, 1, 0, 1, 0, 0, 0, -1))),
             "tool.bat": (7, 0o444, time.mktime((this_year - 5, 7, 4, 12, 0, 0, 0, 0, -1))),
+            "run.sh": (3, 0o5750, time.mktime((this_year, 1, 1, 0, 1, 0, 0, 0, -1))),
         }
         for name, (size, mode, mtime) in specs.items():
             with open(self.path(name), "wb") as f:
@@ -26,6 +27,7 @@ class ListingTest(EngineTestCase):
             os.chmod(self.path(name), mode)
             os.utime(self.path(name), (mtime, mtime))
         os.mkdir(self.path("sub"))
+        os.chmod(self.path("sub"), 0o2750)
         old = time.mktime((this_year - 1, 2, 9, 8, 0, 0, 0, 0, -1))
         os.utime(self.path("sub"), (old, old))
         with open(self.path(".hidden"), "w") as f:
@@ -34,19 +36,21 @@ class ListingTest(EngineTestCase):
         lines = []
         ftp.retrlines("LIST", lines.append)
         owner = "   1 ftp      ftp  "
+        # The modes on disk as "ls -l" shows them, whatever the names.
         expected = {
-            "plain.txt": "-rw-rw-rw-" + owner + "%11d " % 1234 + "Mar 05 09:07 plain.txt",
+            "plain.txt": "-rw-r--r--" + owner + "%11d " % 1234 + "Mar 05 09:07 plain.txt",
             "ro.txt": "-r--r--r--" + owner + "%11d " % 10 + "Nov 30 %5d ro.txt" % (this_year - 2),
-            "RUN.EXE": "-rwxrwxrwx" + owner + "%11d " % 5 + "Jan 01 00:01 RUN.EXE",
-            "tool.bat": "-r-xr-xr-x" + owner + "%11d " % 7 + "Jul 04 %5d tool.bat" % (this_year - 5),
-            "sub": "drw-rw-rw-" + owner + "%11d " % 0 + "Feb 09 %5d sub" % (this_year - 1),
+            "RUN.EXE": "-rw-r--r--" + owner + "%11d " % 5 + "Jan 01 00:01 RUN.EXE",
+            "tool.bat": "-r--r--r--" + owner + "%11d " % 7 + "Jul 04 %5d tool.bat" % (this_year - 5),
+            "run.sh": "-rwsr-x--T" + owner + "%11d " % 3 + "Jan 01 00:01 run.sh",
+            "sub": "drwxr-s---" + owner + "%11d " % 0 + "Feb 09 %5d sub" % (this_year - 1),
         }
         by_name = {line.rsplit(" ", 1)[-1]: line for line in lines}
         for name, line in expected.items():
             self.assertEqual(by_name.get(name), line, name)
         self.assertNotIn(".hidden", by_name)
-        self.assertTrue(by_name["."].startswith("drw-rw-rw-"))
-        self.assertTrue(by_name[".."].startswith("drw-rw-rw-"))
+        self.assertTrue(by_name["."].startswith("drwx"))
+        self.assertTrue(by_name[".."].startswith("d"))
         # Dot-files only when asked for, as on other Linux servers; names
         # never hold "." or "..".
         names = ftp.nlst()

@@ -109,6 +109,7 @@ class ChangeDirectoryTest(TreeTestCase):
 
 class ListingTest(TreeTestCase):
     def test_home_listing_hides_private_and_adds_links(self):
+        os.chmod(self.path("mp3"), 0o750)
         self.start()
         ftp = self.login("bob")
         lines = self.listing(ftp, "LIST")
@@ -119,7 +120,8 @@ class ListingTest(TreeTestCase):
             self.assertIn(name, names)
         for name in ("private", ".hidden"):
             self.assertNotIn(name, names)
-        self.assertEqual(lines[-1], "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 music")
+        # A link shows its folder's modes, with a fixed size and date.
+        self.assertEqual(lines[-1], "drwxr-x---   1 ftp      ftp            0 Apr 30 19:00 music")
         # "-a" adds the dot-files and changes nothing else.
         with_hidden = self.listing(ftp, "LIST -la")
         self.assertEqual([l for l in with_hidden if not l.endswith(" .hidden")], lines)
