@@ -3,6 +3,7 @@
 #include "common/TextUtil.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -164,13 +165,22 @@ bool DeleteFileAt(const std::string& native) {
     return ::unlink(local.c_str()) == 0;
 }
 
-bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace) {
     std::string from = LocalPathOf(fromNative), to = LocalPathOf(toNative);
     while (from.size() > 1 && from.back() == '/')
         from.pop_back();
     while (to.size() > 1 && to.back() == '/')
         to.pop_back();
-    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+    if (from.empty() || to.empty()) return false;
+    if (replace) return ::rename(from.c_str(), to.c_str()) == 0;
+    // Never over something that appeared since the caller looked.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that flag: look, then rename.
+    struct stat st {};
+    return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT &&
+           ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 namespace {

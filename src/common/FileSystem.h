@@ -57,7 +57,10 @@ bool AnyEntryExists(const std::string& native);
 bool CreateDir(const std::string& native);
 bool RemoveDir(const std::string& native);
 bool DeleteFileAt(const std::string& native);
-bool RenameEntry(const std::string& fromNative, const std::string& toNative);
+// Renames atomically. With `replace` an existing file at the target is
+// replaced in the same step; without it nothing that exists at the target
+// (however lately it came) is ever replaced.
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace = false);
 // -1 when the file cannot be read.
 int64_t FileSizeOf(const std::string& native);
 // False when the entry does not exist.

@@ -150,6 +150,8 @@ class TFtpServer {
     // check may have moved.
     TCheckedPath CheckWith(const TFtpSrvValidateEvent& event, TFtpCtrlSocket& client,
                            const std::string& params);
+    // RNTO onto the existing file `target`: the account may delete it there.
+    bool MayReplace(TFtpCtrlSocket& client, const std::string& params, const std::string& target);
     // The SIZE/MDTM path hook: where to act, or nothing when the host refused.
     std::optional<std::string> PathAfterHook(TFtpCtrlSocket& client, const std::string& params);
 

@@ -88,14 +88,30 @@ class FileCommandTest(EngineTestCase):
         os.mkdir(self.path("d1"))
         os.mkdir(self.path("d2"))
         ftp = self.connect()
-        self.assertEqual(ftp.sendcmd("RNFR a.txt"), "350 File exists, ready for destination name.")
-        with self.assertRaises(ftplib.error_perm) as taken:
-            ftp.sendcmd("RNTO taken.txt")
-        self.assertEqual(str(taken.exception), "553 '%s\\taken.txt': file already exists." % root)
+        # A file where the account may delete is replaced ("write, then
+        # rename over the old one").
+        with open(self.path("new.txt"), "w") as f:
+            f.write("n")
+        self.assertEqual(ftp.sendcmd("RNFR new.txt"), "350 File exists, ready for destination name.")
+        self.assertEqual(ftp.sendcmd("RNTO taken.txt"),
+                         "250 File '%s\\new.txt' renamed to '%s\\taken.txt'." % (root, root))
+        with open(self.path("taken.txt")) as f:
+            self.assertEqual(f.read(), "n")
+        self.assertFalse(os.path.exists(self.path("new.txt")))
+        # A folder is never replaced, nor replaces a file.
+        ftp.sendcmd("RNFR a.txt")
+        with self.assertRaises(ftplib.error_perm) as folder:
+            ftp.sendcmd("RNTO d1")
+        self.assertEqual(str(folder.exception), "553 '%s\\d1': file already exists." % root)
         # A failed RNTO used up its source.
         with self.assertRaises(ftplib.error_perm) as no_source:
             ftp.sendcmd("RNTO b.txt")
         self.assertEqual(str(no_source.exception), "503 Bad sequence of commands.")
+        ftp.sendcmd("RNFR d1")
+        with self.assertRaises(ftplib.error_perm) as over_file:
+            ftp.sendcmd("RNTO taken.txt")
+        self.assertTrue(str(over_file.exception).startswith("553 "))
+        self.assertTrue(os.path.isfile(self.path("taken.txt")))
         ftp.sendcmd("RNFR a.txt")
         self.assertEqual(ftp.sendcmd("RNTO b.txt"),
                          "250 File '%s\\a.txt' renamed to '%s\\b.txt'." % (root, root))
@@ -162,4 +178,14 @@ class RefusedDeleteTest(EngineTestCase):
             ftp.sendcmd("DELE keep.txt")
         self.assertEqual(str(refused.exception), "550 Permission denied.")
         self.assertTrue(os.path.exists(self.path("keep.txt")))
+        # Nor is it replaced by a rename where it may not be deleted.
+        with open(self.path("new.txt"), "w") as f:
+            f.write("n")
+        ftp.sendcmd("RNFR new.txt")
+        with self.assertRaises(ftplib.error_perm) as taken:
+            ftp.sendcmd("RNTO keep.txt")
+        self.assertEqual(str(taken.exception),
+                         "553 '%s\\keep.txt': file already exists." % native(self.home))
+        with open(self.path("keep.txt")) as f:
+            self.assertEqual(f.read(), "k")
         ftp.quit()

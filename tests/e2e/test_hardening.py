@@ -102,11 +102,13 @@ class RenameSequenceTest(HardeningCase):
                 self.assertFalse(self.exists("c.txt"))
         self.assertEqual(self.content("private/secret.txt"), b"secret")
         # A failed RNTO consumes the source too.
+        os.makedirs(os.path.join(self.home, "folder"))
         self.assertEqual(c.command("RNFR b.txt").code, 350)
-        self.assertEqual(c.command("RNTO existing.txt").code, 553)
+        self.assertEqual(c.command("RNTO folder").code, 553)
         self.assertEqual(c.command("RNTO d.txt").text, BAD_SEQUENCE)
         self.assertEqual(self.content("b.txt"), A_TXT)
         self.assertEqual(self.content("existing.txt"), b"keep me")
+        self.assertTrue(os.path.isdir(os.path.join(self.home, "folder")))
         self.assertFalse(self.exists("d.txt"))
 
 
