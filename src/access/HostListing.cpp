@@ -28,9 +28,8 @@ bool HiddenByNoAccess(const TAccessEntries& entries, const std::string& name,
     return false;
 }
 
-// MLSD's "perm" fact from the account's rights where the item lies: files
-// r (download), a and w (upload), d (delete), f (rename); folders e and l
-// (enter, list), c (upload into), m (make folders in), d (remove), f (rename).
+} // namespace
+
 std::string PermFact(const TAccessEntries& entries, const std::string& home,
                      const std::string& item, bool folder) {
     auto may = [&](const std::string& path, char right, bool makeDirectory = false) {
@@ -52,8 +51,6 @@ std::string PermFact(const TAccessEntries& entries, const std::string& home,
     }
     return perm;
 }
-
-} // namespace
 
 std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
                              const std::string& directory, const std::string& argument,

@@ -84,6 +84,11 @@ void TFtpServer::FillCommandTable() {
         {"MFMT", &TFtpServer::CommandMFMT, kNoCode, true},
         {"MLSD", &TFtpServer::CommandMLSD, ftpcLIST, true},
         {"MLST", &TFtpServer::CommandMLST, kNoCode, true},
+        // RFC 1123's names of CWD and CDUP, and the RFC 959 commands left.
+        {"XCWD", &TFtpServer::CommandCWD, ftpcCWD, true},
+        {"XCUP", &TFtpServer::CommandCDUP, ftpcCDUP, true},
+        {"ALLO", &TFtpServer::CommandALLO, kNoCode, true},
+        {"STAT", &TFtpServer::CommandSTAT, kNoCode, true},
     };
     for (const auto& e : entries) {
         auto handler = e.handler;

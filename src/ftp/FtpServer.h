@@ -85,6 +85,8 @@ class TFtpServer {
     // Changing a file's time or mode (MFMT, SITE UTIME, SITE CHMOD): the
     // host decides and says where to act, as for the other checks.
     TFtpSrvValidateEvent OnValidateChange;
+    // MLST's "perm" fact of one item.
+    TFtpSrvItemPermEvent OnItemPerm;
 
     // ---- operations ----
     void Start();
@@ -196,6 +198,17 @@ class TFtpServer {
     void CommandMFMT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandMLSD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandMLST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandALLO(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSTAT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    // STAT without an argument: the session's state.
+    std::string SessionStatus(TFtpCtrlSocket& client);
+    // STAT of a path: its detailed listing, built as LIST's, as reply lines.
+    void PathStatus(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer);
+    // A listing's path: true when `path` names something the account may
+    // see (a folder, when `folder`); else false with the reply (550 missing
+    // or hidden, 501 not a folder).
+    bool CheckListedPath(TFtpCtrlSocket& client, const std::string& path, bool folder,
+                         TFtpString& answer);
     // SITE CHMOD and SITE UTIME.
     void SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
     void SiteUtime(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
@@ -264,6 +277,9 @@ class TFtpServer {
                           bool append);
     void CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                         bool detailed, bool machine = false);
+    // Leaves the listing of `dir` (the argument's path, separators turned)
+    // in the session's DataStream: the host's, or else the engine's own.
+    void MakeListing(TFtpCtrlSocket& client, TFtpString& dir, bool detailed, bool machine);
 
     net::EventLoop& loop_;
     std::unique_ptr<net::TWSocket> listener_;

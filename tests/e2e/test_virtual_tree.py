@@ -142,7 +142,13 @@ class ListingTest(TreeTestCase):
             self.assertIn("a.txt", from_root)
         self.assertEqual([l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST /pub/a.txt")],
                          ["a.txt"])
-        self.assertEqual(self.listing(ftp, "LIST /private"), [])
+        # A folder closed to the account is as missing as one that is not
+        # there: a plain path must name something (a pattern may match
+        # nothing, above).
+        for argument in ("/private", "/missing", "missing"):
+            with self.assertRaises(ftplib.error_perm) as hidden:
+                self.listing(ftp, "LIST " + argument)
+            self.assertTrue(str(hidden.exception).startswith("550 "), str(hidden.exception))
         ftp.cwd("/music")
         inside = [l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST")]
         self.assertIn("song.mp3", inside)

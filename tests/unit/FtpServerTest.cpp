@@ -167,7 +167,11 @@ TEST_F(FtpServerTest, LoginGateGuardsEveryGuardedCommand) {
                             "XMKD a",
                             "XRMD a",
                             "MODE S",
-                            "STOU"})
+                            "STOU",
+                            "XCWD a",
+                            "XCUP",
+                            "ALLO 10",
+                            "STAT"})
         EXPECT_EQ(c->Command(cmd), "530 Please login with USER and PASS.") << cmd;
     EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.");
     EXPECT_EQ(c->Command("STRU F"), "200 Ok. STRU parameter 'F' ignored.");
@@ -186,6 +190,8 @@ TEST_F(FtpServerTest, SessionCommandsAfterLogin) {
         {"SYST", "215 UNIX Type: L8"},
         {"TYPE i", "200 Type set to i."},
         {"TYPE A N", "200 Type set to A N."},
+        {"TYPE L 8", "200 Type set to L 8."},
+        {"TYPE L 7", "500 'TYPE L 7': command not understood."},
         {"TYPE E", "500 'TYPE E': command not understood."},
         {"MODE S", "200 MODE Ok"},
         {"MODE s", "200 MODE Ok"},
