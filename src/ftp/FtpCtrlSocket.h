@@ -5,6 +5,7 @@
 
 #include "common/Pipe.h"
 #include "common/Stream.h"
+#include "ftp/AsciiLineEnds.h"
 #include "ftp/FtpCommandType.h"
 #include "net/WSocket.h"
 
@@ -68,6 +69,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int32_t UserData = 0;
     int32_t ID = 0;
     TFtpCtrlSocketCommandEvent OnCommand;
+    // TYPE I (or L 8): bytes as they are. Off (TYPE A, the default), files
+    // move with CR LF on the wire and LF on disk.
     bool BinaryMode = false;
     std::string DataAddr;
     std::string DataPort = "ftp-data";
@@ -147,6 +150,11 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The name a STOU upload answers with at its end, whatever other
     // commands do to FileName meanwhile.
     std::string TransferFileName;
+    // The running transfer converts line ends (it started in ASCII mode),
+    // with the state each direction keeps across chunks.
+    bool TransferAscii = false;
+    TAsciiSender AsciiOut;
+    TAsciiReceiver AsciiIn;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
     // Tick of the transfer's last sign of life: accepted, connected, or a

@@ -300,6 +300,12 @@ void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
 void TFtpServer::BeginTransfer(TFtpCtrlSocket& client) {
     client.TransferPending = true;
     client.TransferCommand = client.CurrentCommand;
+    // Files move in the type set when their command came; listings are
+    // text with CR LF already.
+    const TFtpCmdType command = client.TransferCommand;
+    client.TransferAscii = !client.BinaryMode && (command == ftpcRETR || IsUploadCommand(command));
+    client.AsciiOut.Reset();
+    client.AsciiIn.Reset();
     client.DataActivityTick = common::TickCount();
     ++client.TransferSerial;
 }

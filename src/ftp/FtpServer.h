@@ -267,6 +267,9 @@ class TFtpServer {
     // null) or into the chunk buffer (`bytes` points there). `lost`: the
     // error that broke the connection, if any.
     int ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost);
+    // Writes a received block to the upload's file, line ends converted in
+    // ASCII mode.
+    void StoreReceived(TFtpCtrlSocket& client, const char* bytes, int n);
     void DataStorClosed(TFtpCtrlSocket& client, uint16_t error);
     void SendNextChunk(TFtpCtrlSocket& client);
     void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);
