@@ -1,24 +1,44 @@
 #include "ftp/AsciiLineEnds.h"
 
+#include <cstring>
+
 namespace ftp {
+
+// Both directions copy the runs between line ends whole: text moves at the
+// speed of memcpy, not of a byte loop.
 
 void TAsciiSender::Convert(const char* data, size_t size, std::string& out) {
     out.reserve(out.size() + size + size / 16);
-    for (size_t i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == '\n' && !lastWasCR_) out += '\r';
-        out += c;
-        lastWasCR_ = c == '\r';
+    const char* end = data + size;
+    for (const char* at = data; at < end;) {
+        const char* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        const char* stop = lf ? lf : end;
+        if (stop > at) {
+            out.append(at, stop);
+            lastWasCR_ = stop[-1] == '\r';
+        }
+        if (!lf) break;
+        if (!lastWasCR_) out += '\r';
+        out += '\n';
+        lastWasCR_ = false;
+        at = lf + 1;
     }
 }
 
 void TAsciiReceiver::Convert(const char* data, size_t size, std::string& out) {
     out.reserve(out.size() + size + 1);
-    for (size_t i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (heldCR_ && c != '\n') out += '\r';
-        heldCR_ = c == '\r';
-        if (!heldCR_) out += c;
+    const char* end = data + size;
+    for (const char* at = data; at < end;) {
+        if (heldCR_) {
+            // The CR before this byte stays unless this is its LF.
+            if (*at != '\n') out += '\r';
+            heldCR_ = false;
+        }
+        const char* cr = static_cast<const char*>(std::memchr(at, '\r', end - at));
+        out.append(at, cr ? cr : end);
+        if (!cr) break;
+        heldCR_ = true;
+        at = cr + 1;
     }
 }
 
