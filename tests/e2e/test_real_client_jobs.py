@@ -52,9 +52,13 @@ class LongPathTest(ClientTestCase):
         self.assertEqual(tree_state(back), tree_state(source))
         # Sizes, times and deletes reach the deep file too.
         deep = "target/" + next(p for p in LONG_TREE if p.endswith("f.txt"))
-        got = self.lftp(["cls -l --block-size=1 " + deep, "rm " + deep])
-        self.assertEqual(got.returncode, 0, got.stderr)
-        self.assertIn(" 10 ", got.stdout)
+        ftp = self.login("bob")
+        try:
+            self.assertEqual(ftp.size(deep), 10)
+            self.assertTrue(ftp.sendcmd("MDTM " + deep).startswith("213 "))
+            ftp.delete(deep)
+        finally:
+            ftp.quit()
         self.assertFalse(os.path.exists(os.path.join(self.home, deep)))
 
 
