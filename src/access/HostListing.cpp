@@ -12,7 +12,8 @@ namespace access_control {
 
 namespace {
 
-const char kLinkLinePrefix[] = "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 ";
+// A link's line: its folder's modes, then a fixed size and date.
+const char kLinkLineRest[] = "   1 ftp      ftp            0 Apr 30 19:00 ";
 
 // An item is hidden when it is itself a no-access entry or lies below one,
 // compared as whole paths (a folder "ro" is not hidden by "rocket").
@@ -28,9 +29,8 @@ bool HiddenByNoAccess(const TAccessEntries& entries, const std::string& name,
     return false;
 }
 
-// MLSD's "perm" fact from the account's rights where the item lies: files
-// r (download), a and w (upload), d (delete), f (rename); folders e and l
-// (enter, list), c (upload into), m (make folders in), d (remove), f (rename).
+} // namespace
+
 std::string PermFact(const TAccessEntries& entries, const std::string& home,
                      const std::string& item, bool folder) {
     auto may = [&](const std::string& path, char right, bool makeDirectory = false) {
@@ -52,6 +52,8 @@ std::string PermFact(const TAccessEntries& entries, const std::string& home,
     }
     return perm;
 }
+
+namespace {
 
 // A name no entry's folder can hold: the rights of an ordinary item.
 const char kOrdinaryName[] = "\x01";
@@ -175,14 +177,15 @@ void THostListingStream::MakeMore() {
 
 void THostListingStream::AddLinkLines() {
     for (const auto& entry : request_.Entries) {
-        if (!entry.HasRight(rights::VirtualLink) || !entry.HasLinkName() ||
-            !common::DirectoryExists(EntryPath(entry)))
-            continue;
+        if (!entry.HasRight(rights::VirtualLink) || !entry.HasLinkName()) continue;
+        const auto folder = common::EntryOf(EntryPath(entry));
+        if (!folder || !(folder->Attr & common::faDirectory)) continue;
         if (request_.Machine)
             made_ += "type=dir;perm=el; " + entry.LinkName() + "\r\n";
+        else if (request_.Detailed)
+            made_ += ftp::ModeText(folder->Mode) + kLinkLineRest + entry.LinkName() + "\r\n";
         else
-            made_ += (request_.Detailed ? kLinkLinePrefix : style_.NamePrefix) +
-                     entry.LinkName() + "\r\n";
+            made_ += style_.NamePrefix + entry.LinkName() + "\r\n";
     }
 }
 

@@ -99,4 +99,12 @@ std::string BuildHostListing(const TAccessEntries& entries, const std::string& h
                              bool machine = false,
                              TFollowSymlinks links = TFollowSymlinks::All);
 
+// MLSD's and MLST's "perm" fact of the item at the native path `item` (as
+// the client names it, links not yet mapped), from the account's rights
+// where it lies: files r (download), a and w (upload), d (delete), f
+// (rename); folders e and l (enter, list), c (upload into), m (make folders
+// in), d (remove), f (rename).
+std::string PermFact(const TAccessEntries& entries, const std::string& home,
+                     const std::string& item, bool folder);
+
 } // namespace access_control

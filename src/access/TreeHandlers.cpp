@@ -45,6 +45,8 @@ void TTreeHandlers::Install(ftp::TFtpServer& server) {
     server.OnCommandSize = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path) {
         FtpServerCommandSize(c, path);
     };
+    server.OnItemPerm = [this](TFtpServer&, TFtpCtrlSocket& c, const TFtpString& path, bool folder,
+                               TFtpString& perm) { FtpServerItemPerm(c, path, folder, perm); };
     auto check = [this](TOperation operation) {
         return [this, operation](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path, bool& ok) {
             CheckOperation(c, path, ok, operation);
@@ -124,6 +126,14 @@ void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpS
     client.FileName = NamePart(mapped);
     client.SetDirectory(DirectoryPart(mapped));
     path = mapped;
+}
+
+void TTreeHandlers::FtpServerItemPerm(ftp::TFtpCtrlSocket& client, const std::string& path,
+                                      bool folder, std::string& perm) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    std::string item = NormalisePath(path);
+    if (item.size() > 3 && item.back() == '\\') item.pop_back();
+    perm = PermFact(entries, client.HomeDir, item, folder);
 }
 
 namespace {

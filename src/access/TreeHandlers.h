@@ -29,6 +29,8 @@ class TTreeHandlers {
     void FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
                                  bool detailed);
     void FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path);
+    void FtpServerItemPerm(ftp::TFtpCtrlSocket& client, const std::string& path, bool folder,
+                           std::string& perm);
     // Change: a file's time or mode, under the upload right, with nothing
     // counted or logged.
     enum class TOperation { Get, Put, Dele, Rmd, RnFr, RnTo, Mkd, Change };

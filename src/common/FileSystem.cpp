@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -62,6 +63,7 @@ TSearchRec RecordOf(const std::string& name, const struct stat& st, bool link) {
     rec.Link = link;
     rec.Time = st.st_mtime;
     rec.Unique = (static_cast<uint64_t>(st.st_dev) << 40) ^ static_cast<uint64_t>(st.st_ino);
+    rec.Mode = static_cast<unsigned>(st.st_mode);
     if (S_ISDIR(st.st_mode)) {
         rec.Attr |= faDirectory;
     } else {
@@ -179,6 +181,16 @@ bool LinkRecordOf(const std::string& native, TSearchRec& entry) {
     return true;
 }
 
+std::optional<TSearchRec> EntryOf(const std::string& native) {
+    struct stat st {};
+    if (!StatOf(native, st)) return std::nullopt;
+    std::string name = native;
+    while (name.size() > 3 && name.back() == '\\')
+        name.pop_back();
+    const size_t cut = name.find_last_of('\\');
+    return RecordOf(cut == std::string::npos ? name : name.substr(cut + 1), st, false);
+}
+
 bool FileExists(const std::string& native) {
     struct stat st {};
     return StatOf(native, st) && !S_ISDIR(st.st_mode);
@@ -211,13 +223,22 @@ bool DeleteFileAt(const std::string& native) {
     return ::unlink(local.c_str()) == 0;
 }
 
-bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace) {
     std::string from = LocalPathOf(fromNative), to = LocalPathOf(toNative);
     while (from.size() > 1 && from.back() == '/')
         from.pop_back();
     while (to.size() > 1 && to.back() == '/')
         to.pop_back();
-    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+    if (from.empty() || to.empty()) return false;
+    if (replace) return ::rename(from.c_str(), to.c_str()) == 0;
+    // Never over something that appeared since the caller looked.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that flag: look, then rename.
+    struct stat st {};
+    return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT &&
+           ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct TSearchRec {
     // The entry is a symbolic link; the rest describes what it leads to
     // (the link itself when it leads nowhere).
     bool Link = false;
+    // The type and permission bits as the system keeps them (st_mode).
+    unsigned Mode = 0;
 };
 
 // The entries of a folder one at a time, as FindFiles finds them: a large
@@ -65,6 +68,11 @@ bool LinkRecordOf(const std::string& native, TSearchRec& entry);
 // where the folder has them.
 std::vector<TSearchRec> FindFiles(const std::string& nativeMask);
 
+// The record of exactly the entry `native` names ("*" and "?" are plain
+// characters here), with its last component as the name; none when it
+// does not exist.
+std::optional<TSearchRec> EntryOf(const std::string& native);
+
 // Matches a name against one wildcard pattern the way the directory search does.
 bool MatchesMask(const std::string& name, const std::string& mask);
 
@@ -76,7 +84,10 @@ bool AnyEntryExists(const std::string& native);
 bool CreateDir(const std::string& native);
 bool RemoveDir(const std::string& native);
 bool DeleteFileAt(const std::string& native);
-bool RenameEntry(const std::string& fromNative, const std::string& toNative);
+// Renames atomically. With `replace` an existing file at the target is
+// replaced in the same step; without it nothing that exists at the target
+// (however lately it came) is ever replaced.
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace = false);
 // -1 when the file cannot be read.
 int64_t FileSizeOf(const std::string& native);
 // False when the entry does not exist.

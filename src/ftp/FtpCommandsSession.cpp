@@ -1,5 +1,5 @@
-// Login and session commands: USER, PASS, QUIT, NOOP, SYST, TYPE, MODE,
-// STRU and the internal OVER.
+// Login and session commands: USER, PASS, QUIT, NOOP, SYST, TYPE, ALLO,
+// MODE, STRU and the internal OVER.
 #include "ftp/FtpServer.h"
 
 #include "common/Clock.h"
@@ -91,13 +91,20 @@ void TFtpServer::CommandSYST(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpStri
 
 void TFtpServer::CommandTYPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    // ASCII (the default) converts line ends; image and "L 8" (bytes of
+    // eight bits, what image is on this system) move bytes as they are.
     std::string type = common::UpperCase(Trim(params));
-    if (type == "A" || type == "A N" || type == "I") {
+    if (type == "A" || type == "A N" || type == "I" || type == "L 8") {
         answer = "200 Type set to " + params + ".";
-        client.BinaryMode = type == "I";
+        client.BinaryMode = type != "A" && type != "A N";
     } else {
         answer = "500 'TYPE " + params + "': command not understood.";
     }
+}
+
+void TFtpServer::CommandALLO(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
+    // Files take the room they need as they are written.
+    answer = "202 ALLO command ignored.";
 }
 
 void TFtpServer::CommandMODE(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {

@@ -9,7 +9,7 @@
 namespace ftp {
 
 TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop) : net::TCustomWSocket(loop) {
-    SetRcvSize(2048);
+    SetRcvSize(kMaxCommandLine);
     // One read per readiness: the line budget below then bounds each turn.
     // Replies go out at once, never held back for the client's delayed
     // acknowledgement (about 40 ms per reply otherwise).

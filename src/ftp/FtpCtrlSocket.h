@@ -5,6 +5,7 @@
 
 #include "common/Pipe.h"
 #include "common/Stream.h"
+#include "ftp/AsciiLineEnds.h"
 #include "ftp/FtpCommandType.h"
 #include "net/WSocket.h"
 
@@ -17,13 +18,13 @@
 
 namespace ftp {
 
-// Strings handed to and from the engine's events: at most 255 characters.
+// Strings handed to and from the engine's events: keywords, parameters,
+// replies and paths, never cut (paths are bounded by the path limits).
 using TFtpString = std::string;
-constexpr size_t kFtpStringMax = 255;
-inline TFtpString FtpString(std::string s) {
-    if (s.size() > kFtpStringMax) s.resize(kFtpStringMax);
-    return s;
-}
+
+// A command line longer than this is refused (and the connection closed):
+// room for a keyword and a path of the longest length Linux takes.
+constexpr int32_t kMaxCommandLine = 8192;
 
 enum TFtpCtrlState {
     ftpcInvalid,
@@ -71,6 +72,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int32_t UserData = 0;
     int32_t ID = 0;
     TFtpCtrlSocketCommandEvent OnCommand;
+    // TYPE I (or L 8): bytes as they are. Off (TYPE A, the default), files
+    // move with CR LF on the wire and LF on disk.
     bool BinaryMode = false;
     std::string DataAddr;
     std::string DataPort = "ftp-data";
@@ -120,8 +123,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string TransferUser;
 
     // ---- engine bookkeeping ----
-    // The command line that is being handled was cut to 255 characters, so
-    // paths taken from it must not be acted on.
+    // The command line that is being handled was cut to kMaxCommandLine
+    // bytes, so paths taken from it must not be acted on.
     bool LineWasCut = false;
     // Command that started the running transfer (its completion reply
     // depends on it, whatever was sent since).
@@ -148,6 +151,11 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The name a STOU upload answers with at its end, whatever other
     // commands do to FileName meanwhile.
     std::string TransferFileName;
+    // The running transfer converts line ends (it started in ASCII mode),
+    // with the state each direction keeps across chunks.
+    bool TransferAscii = false;
+    TAsciiSender AsciiOut;
+    TAsciiReceiver AsciiIn;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
     // Tick of the transfer's last sign of life: accepted, connected, or a

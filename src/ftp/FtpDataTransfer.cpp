@@ -187,18 +187,21 @@ std::string TFtpServer::PassiveReply(TFtpCtrlSocket& client, bool extended) {
 void TFtpServer::CommandREST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
     int64_t pos = 0;
+    client.RestartPos = 0;
     if (!common::TryParseInt64(params, pos)) {
-        client.RestartPos = 0;
         answer = "501 Syntax error in parameter: '" + params + "' is not a valid integer value.";
-        return;
-    }
-    if (pos > 0) {
+    } else if (pos < 0) {
+        answer = "501 Syntax error in parameter: '" + params + "' is a negative offset.";
+    } else if (pos == 0) {
+        answer = "350 Restarting at 0.";
+    } else if (!client.BinaryMode) {
+        // In ASCII mode bytes on the wire are not bytes on disk: an offset
+        // could mean either.
+        answer = "504 REST not supported in ASCII mode; use TYPE I.";
+    } else {
         client.RestartPos = pos;
         answer = common::Format("350 REST supported. Ready to resume at byte offset %lld.",
                                 static_cast<long long>(pos));
-    } else {
-        client.RestartPos = 0;
-        answer = "350 Restarting at 0.";
     }
 }
 
@@ -304,6 +307,12 @@ void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
 void TFtpServer::BeginTransfer(TFtpCtrlSocket& client) {
     client.TransferPending = true;
     client.TransferCommand = client.CurrentCommand;
+    // Files move in the type set when their command came; listings are
+    // text with CR LF already.
+    const TFtpCmdType command = client.TransferCommand;
+    client.TransferAscii = !client.BinaryMode && (command == ftpcRETR || IsUploadCommand(command));
+    client.AsciiOut.Reset();
+    client.AsciiIn.Reset();
     client.DataActivityTick = common::TickCount();
     ++client.TransferSerial;
 }

@@ -42,6 +42,13 @@ using TFtpSrvGetProcessingEvent =
 using TFtpSrvCommandSizeEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& FileName)>;
 
+// The "perm" fact MLST shows for the item at Path (as the client named it):
+// the host's letters for what the account may do with it; left empty, the
+// fact is not shown.
+using TFtpSrvItemPermEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, const TFtpString& Path,
+                       bool Folder, TFtpString& Perm)>;
+
 // A command handler: fills Answer, which the dispatcher sends.
 using TFtpSrvCommandProc = std::function<void(TFtpCtrlSocket& Client, TFtpString& Keyword,
                                               TFtpString& Params, TFtpString& Answer)>;

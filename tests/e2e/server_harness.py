@@ -194,6 +194,8 @@ class ServerTestCase(unittest.TestCase):
     def login(self, user, password="secret", source="127.0.0.1"):
         ftp = self.connect(source)
         ftp.login(user, password)
+        # Files move as they are, as clients ask before moving them.
+        ftp.voidcmd("TYPE I")
         return ftp
 
     def assert_refused(self, user, password, reply, source="127.0.0.1"):

@@ -31,6 +31,7 @@ class OperatorOperationsTest : public HostFixture {
         auto c = LoggedIn("bob");
         target = StalledTarget();
         EXPECT_EQ(c->Command(target.PortCommand), "200 Port command successful.");
+        EXPECT_EQ(c->Command("TYPE I"), "200 Type set to I.");
         if (!restCommand.empty()) c->Command(restCommand);
         EXPECT_EQ(c->Command("RETR big.bin"), "150 Opening data connection for big.bin.");
         // Until the socket buffers are full.
@@ -128,6 +129,7 @@ TEST_F(OperatorOperationsTest, DetailsOfAnUploadCountTheBytesReceivedFromTheOffs
     auto c = LoggedIn("bob");
     FtpTestClient data(loop, PassivePort(*c));
     ASSERT_TRUE(data.Connected());
+    EXPECT_EQ(c->Command("TYPE I"), "200 Type set to I.");
     EXPECT_EQ(c->Command("REST 100"), "350 REST supported. Ready to resume at byte offset 100.");
     dir.Write("home/up.bin", std::string(100, 'u'));
     EXPECT_EQ(c->Command("STOR up.bin"), "150 Opening data connection for up.bin.");
