@@ -41,7 +41,13 @@ std::string TrimRight(const std::string& s) {
 }
 
 std::string Trim(const std::string& s) {
-    return TrimLeft(TrimRight(s));
+    // One copy, straight from the text: a secret leaves no freed half-copies.
+    size_t start = 0, end = s.size();
+    while (start < end && IsBlank(s[start]))
+        ++start;
+    while (end > start && IsBlank(s[end - 1]))
+        --end;
+    return s.substr(start, end - start);
 }
 
 std::string UpperCase(std::string s) {

@@ -375,6 +375,18 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         ++i;
     TFtpString params = line.substr(i);
     client.LineWasCut = cut;
+    // SECURITY: the copies of a password's line are wiped however the
+    // command ends.
+    struct TWipe {
+        std::string& Line;
+        std::string& Params;
+        bool Secret;
+        ~TWipe() {
+            if (!Secret) return;
+            common::WipeString(Line);
+            common::WipeString(Params);
+        }
+    } wipe{line, params, keyword == "PASS"};
 
     TFtpString answer;
     // A rename source lasts for the one command after RNFR: a refused RNFR
@@ -408,7 +420,6 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         answer = std::string("501 ") + Reason(e);
     }
     if (!keepsRenameSource) ForgetRenameSource(client);
-    if (keyword == "PASS") common::WipeString(line);
     if (client.AnswerDeferred) {
         client.AnswerDeferred = false;
         return;

@@ -8,6 +8,8 @@
 #include "access/AccessHandlers.h"
 #include "server/ReplyHook.h"
 
+#include <ctime>
+
 namespace server {
 
 using namespace core;
@@ -81,7 +83,7 @@ bool THost::Disconnect(size_t row) {
 bool THost::Ban(size_t row, int minutes) {
     ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
     if (!client) return false;
-    const int64_t until = minutes > 0 ? monitor_->WallSeconds() + int64_t{minutes} * 60 : 0;
+    const int64_t until = minutes > 0 ? ::time(nullptr) + int64_t{minutes} * 60 : 0;
     try {
         policy_.IpList.Bans().Add(client->PeerAddr(), until,
                                   static_cast<size_t>(monitor_->Guards().MaxAutoBans));

@@ -125,8 +125,9 @@ void TSessionMonitor::CloseLateLogins(int64_t now) {
 void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
     const std::string address = client.PeerAddr();
     if (address.empty() || !failures_.Record(address, clock_(), guards_.BanAfterFailures)) return;
+    // Expiries are wall-clock times, as admission reads them.
     const int64_t until =
-        guards_.BanMinutes > 0 ? WallSeconds() + int64_t{guards_.BanMinutes} * 60 : 0;
+        guards_.BanMinutes > 0 ? ::time(nullptr) + int64_t{guards_.BanMinutes} * 60 : 0;
     try {
         policy_.IpList.Bans().Add(address, until, static_cast<size_t>(guards_.MaxAutoBans));
     } catch (const std::exception& e) {

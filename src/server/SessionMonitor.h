@@ -46,10 +46,10 @@ class TSessionMonitor {
     // A login of `client` failed (a wrong password or an unknown account).
     void LoginFailed(const ftp::TFtpCtrlSocket& client);
 
-    // Seconds since the epoch as the monitor's clock runs (bans expire by it).
-    int64_t WallSeconds() const;
-
   private:
+    // Seconds since the epoch as the monitor's clock runs (bans are lifted
+    // by it; tests move it).
+    int64_t WallSeconds() const;
 
     void CloseIdleSessions(int64_t now);
     void CloseLateLogins(int64_t now);

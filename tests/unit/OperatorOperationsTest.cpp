@@ -209,7 +209,7 @@ TEST_F(OperatorOperationsTest, BanBansTheOneAddressForTheChosenTimeBesideTheOper
         SCOPED_TRACE(minutes);
         dir.Write("config.ini", "[Setup]\nPort=0\n" + deny);
         auto client = LoggedIn("bob");
-        const int64_t before = host->Monitor().WallSeconds();
+        const int64_t before = time(nullptr);
         EXPECT_TRUE(host->Ban(0, minutes));
         EXPECT_TRUE(client->WaitClosed());
         Settle();
@@ -221,7 +221,7 @@ TEST_F(OperatorOperationsTest, BanBansTheOneAddressForTheChosenTimeBesideTheOper
             EXPECT_EQ(bans[0].Until, 0);
         } else {
             EXPECT_GE(bans[0].Until, before + 3600);
-            EXPECT_LE(bans[0].Until, host->Monitor().WallSeconds() + 3600);
+            EXPECT_LE(bans[0].Until, time(nullptr) + 3600);
         }
         FtpTestClient refused(loop, port);
         EXPECT_EQ(refused.ReadLine(), "421 Access Denied.");
