@@ -25,6 +25,7 @@ LOAD = os.path.join(ROOT, "bench", "load.py")
 CORES = os.cpu_count() or 1
 
 SMALL_FILES, LIST_FILES, IDLE_SESSIONS, MANY_SESSIONS, ACCOUNTS = 500, 10000, 1000, 10000, 10000
+ADDRESS_ENTRIES = 10000
 
 
 def raise_fd_limit():
@@ -202,6 +203,31 @@ def many_sessions(ours, work):
         return alone, work.download(ours)[0]
 
 
+def address_lists(count):
+    """[IP Deny] patterns and [IP Ban] addresses, `count` of each, none of
+    them the benchmark client's 127.0.0.1."""
+    deny = "".join("IP%d=10.%d.%d.\n" % (i, i // 250, i % 250) for i in range(count))
+    bans = "".join("172.16.%d.%d=0\n" % (i // 250, i % 250) for i in range(count))
+    return "[IP Deny]\n%s[IP Ban]\n%s" % (deny, bans)
+
+
+def admission(base, home, binary, work):
+    """Logins per second with ADDRESS_ENTRIES list entries and bans, and with 10."""
+    rates = []
+    for count in (10, ADDRESS_ENTRIES):
+        server = peers.Brevant(base, home, binary, config_sections=address_lists(count))
+        server.start()
+        # A file written within the last two seconds is read afresh at every
+        # look (a same-size rewrite could keep its time stamp): measure the
+        # steady state, as a running server sees its configuration.
+        time.sleep(2.5)
+        try:
+            rates.append(work.logins_1(server)[0])
+        finally:
+            server.stop()
+    return tuple(rates)
+
+
 def accounts_users_ini(home):
     sections = [peers.account_section("user%05d" % i, home) for i in range(ACCOUNTS - 1)]
     sections.append(peers.account_section("bench", home))
@@ -281,7 +307,7 @@ def main():
         values = {(r[0], s.name): [] for r in rows for s in servers}
         cpu = {(r[0], s.name): [] for r in rows for s in servers}
         busy = {r[0]: [] for r in rows}
-        extra = {"many": [], "accounts": []}
+        extra = {"many": [], "accounts": [], "admission": []}
         for round_no in range(args.rounds):
             order = servers[round_no % len(servers):] + servers[:round_no % len(servers)]
             for key, label, *_ in rows:
@@ -310,6 +336,12 @@ def main():
                 extra["accounts"].append((one, many))
                 print("round %d  accounts: 1 account %.0f logins/s, %d accounts %.0f logins/s"
                       % (round_no + 1, one, ACCOUNTS, many), flush=True)
+
+            if not only or "admission" in only:
+                extra["admission"].append(admission(base, home, binary, work))
+                print("round %d  admission: 10 entries %.0f logins/s, %d entries %.0f logins/s"
+                      % ((round_no + 1,) + (extra["admission"][-1][0], ADDRESS_ENTRIES,
+                                            extra["admission"][-1][1])), flush=True)
 
         print()
         print("Medians of %d rounds (%s)." % (args.rounds, ", ".join(s.name for s in servers)))
@@ -341,7 +373,9 @@ def main():
         for name, label, target in (("many", "many: with %d idle sessions / alone" % MANY_SESSIONS,
                                      0.9),
                                     ("accounts", "accounts: %d accounts / 1 account" % ACCOUNTS,
-                                     0.8)):
+                                     0.8),
+                                    ("admission", "admission: %d list entries and bans / 10"
+                                     % ADDRESS_ENTRIES, 0.5)):
             if extra[name]:
                 ratio = median([b / a for a, b in extra[name]])
                 print("| %s | %s | %s | %.2f | ≥ %s %s |"

@@ -129,22 +129,24 @@ class Server:
 class Brevant(Server):
     name = "brevant"
 
-    def __init__(self, work, home, binary, users_ini=None):
+    def __init__(self, work, home, binary, users_ini=None, config_sections=""):
         self.binary = binary
         self.users_ini = users_ini
+        self.config_sections = config_sections
         super().__init__(work, home)
 
     def command(self):
         conf = os.path.join(self.work, "brevant-conf-%d" % self.port)
         os.makedirs(conf, exist_ok=True)
         with open(os.path.join(conf, "config.ini"), "w") as f:
-            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\n" % self.port)
+            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\n%s" % (self.port,
+                                                                 self.config_sections))
         with open(os.path.join(conf, "users.ini"), "w") as f:
             f.write(self.users_ini or account_section("bench", self.home))
         return [self.binary, "--dir", conf, "--headless"]
 
     def fresh(self):
-        return Brevant(self.work, self.home, self.binary, self.users_ini)
+        return Brevant(self.work, self.home, self.binary, self.users_ini, self.config_sections)
 
 
 def account_section(login, home):
