@@ -5,6 +5,7 @@
 
 #include "access/PolicyContext.h"
 #include "ftp/FtpCtrlSocket.h"
+#include "ftp/FtpServer.h"
 
 #include <string>
 
@@ -15,15 +16,16 @@ namespace access_control {
 // MaxPreLoginPerIP connections that have not logged in with "421 Too Many
 // Users Connected.", each with a close (nothing is logged for it); logs an
 // admitted one and counts it among its address's connections until login.
-void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client);
+void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpServer& server,
+                            ftp::TFtpCtrlSocket& client);
 // The session logged in or went: no longer counted before login.
 void ForgetPreLogin(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client);
 
 // OnAuthenticate: the whole login policy. Leaves `authenticated` true only
 // when every check passed.
-void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
-                           const std::string& userName, const std::string& password,
-                           bool& authenticated);
+void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpServer& server,
+                           ftp::TFtpCtrlSocket& client, const std::string& userName,
+                           const std::string& password, bool& authenticated);
 
 // OnClientDisconnect: for a session counted at login, removes its row, logs
 // the disconnection with the connected time, adds its not yet stored bytes

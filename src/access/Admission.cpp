@@ -6,27 +6,15 @@
 
 namespace access_control {
 
-namespace {
-
-void Refuse(ftp::TFtpCtrlSocket& client, const std::string& line) {
-    // Straight on the connection, before any banner and past the reply hook.
-    try {
-        client.SendStr(line + "\r\n");
-    } catch (const std::exception&) {
-        // The client is gone already; it is closed all the same.
-    }
-    client.Close();
-}
-
-} // namespace
-
-void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client) {
+void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpServer& server,
+                            ftp::TFtpCtrlSocket& client) {
     const std::string address = client.PeerAddr();
-    if (!ctx.IpList.IsAdmitted(address)) return Refuse(client, "421 Access Denied.");
+    // Refused before any banner, through the engine's one reply path.
+    if (!ctx.IpList.IsAdmitted(address)) return server.Refuse(client, "421 Access Denied.");
     // SECURITY: silent connections from one address would otherwise hold
     // every slot until the login time-out, again and again.
     if (ctx.MaxPreLoginPerIP > 0 && ctx.PreLogin.Count(address) >= ctx.MaxPreLoginPerIP)
-        return Refuse(client, "421 Too Many Users Connected.");
+        return server.Refuse(client, "421 Too Many Users Connected.");
     ctx.PreLogin.Add(address);
     client.PreLoginCounted = 1;
     AddSessionEntry(ctx, client,

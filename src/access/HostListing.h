@@ -19,10 +19,6 @@
 
 namespace access_control {
 
-// UserData of a session whose DataStream is a listing the host built; the
-// end of its data connection lets it go.
-constexpr int32_t kHostListing = 99;
-
 struct TListingRequest {
     TAccessEntries Entries;
     std::string Home;
@@ -30,7 +26,7 @@ struct TListingRequest {
     // taken off) with slashes turned into backslashes.
     std::string Directory;
     std::string Argument;
-    bool Detailed = true;   // LIST lines, else NLST names
+    bool Detailed = true;    // LIST lines, else NLST names
     bool ShowHidden = false; // dot-files too
     // MLSD's facts lines, dot-files included, with the "perm" fact from the
     // account's rights and links as folders.
@@ -53,7 +49,7 @@ class TFolderPerms {
 
     const TAccessEntries& entries_;
     std::string home_;
-    std::string folder_; // with its trailing backslash
+    std::string folder_;            // with its trailing backslash
     std::set<std::string> special_; // names in capitals
     std::string filePerm_, folderPerm_;
 };
@@ -96,8 +92,7 @@ class THostListingStream final : public common::TStream {
 std::string BuildHostListing(const TAccessEntries& entries, const std::string& home,
                              const std::string& directory, const std::string& argument,
                              bool detailed, time_t now, bool showHidden = false,
-                             bool machine = false,
-                             TFollowSymlinks links = TFollowSymlinks::All);
+                             bool machine = false, TFollowSymlinks links = TFollowSymlinks::All);
 
 // MLSD's and MLST's "perm" fact of the item at the native path `item` (as
 // the client names it, links not yet mapped), from the account's rights

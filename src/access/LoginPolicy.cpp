@@ -24,17 +24,6 @@ using core::lang::sConnected;
 using core::lang::sRepNow;
 using core::lang::sTooManyUser;
 
-// Sent straight on the control connection, then the connection is closed;
-// the engine's own reply after it is lost with the connection.
-void RefuseAndClose(ftp::TFtpCtrlSocket& client, const std::string& line) {
-    try {
-        client.SendStr(line + "\r\n");
-    } catch (const std::exception&) {
-        // The client is gone already; it is closed all the same.
-    }
-    client.Close();
-}
-
 // A limit refuses once the count has reached it; 0 (or less) is no limit.
 bool LimitReached(int32_t limit, int count) {
     return limit > 0 && count >= limit;
@@ -79,7 +68,8 @@ void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::strin
     }
 }
 
-void SendWelcome(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::string& userName) {
+void SendWelcome(TPolicyContext& ctx, ftp::TFtpServer& server, ftp::TFtpCtrlSocket& client,
+                 const std::string& userName) {
     const std::string file = ctx.Accounts.ReadPath(userName, keys::EnterMessage);
     std::vector<std::string> lines;
     if (file.empty() || !common::ReadTextLines(file, lines) || lines.empty()) return;
@@ -88,14 +78,15 @@ void SendWelcome(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::st
         if (!welcome.empty()) welcome += "\r\n";
         welcome += "230-" + line;
     }
-    client.SendStr(welcome + "\r\n");
+    // Through the engine's one reply path, as every line a client hears.
+    server.SendAnswer(client, welcome);
 }
 
 } // namespace
 
-void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
-                           const std::string& userName, const std::string& password,
-                           bool& authenticated) {
+void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpServer& server,
+                           ftp::TFtpCtrlSocket& client, const std::string& userName,
+                           const std::string& password, bool& authenticated) {
     authenticated = false;
     const TAccountStore& accounts = ctx.Accounts;
     const std::string address = client.PeerAddr();
@@ -106,7 +97,7 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
     const int addressCount = ctx.AddressTally.Count(AddressTallyKey(userName, address));
     if (LimitReached(accounts.ReadInteger(userName, keys::MaxUser, 0), accountCount) ||
         LimitReached(accounts.ReadInteger(userName, keys::MaxUserIP, 0), addressCount)) {
-        RefuseAndClose(client, "530 Too Many Users Connected.");
+        server.Refuse(client, "530 Too Many Users Connected.");
         AddUserIpEntry(ctx, client, sTooManyUser, userName);
         return;
     }
@@ -115,7 +106,7 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
         const std::string home = accounts.ReadPath(userName, keys::HomePath);
         if (home.empty() || !common::DirectoryExists(home)) {
             AddUserIpEntry(ctx, client, sConnected, userName);
-            RefuseAndClose(client, "530 Not logged in, cannot find home directory.");
+            server.Refuse(client, "530 Not logged in, cannot find home directory.");
             AddUserIpEntry(ctx, client, sAuthFailP, userName);
             return;
         }
@@ -138,7 +129,7 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
     }
 
     if (authenticated)
-        SendWelcome(ctx, client, userName);
+        SendWelcome(ctx, server, client, userName);
     else
         AddUserIpEntry(ctx, client, sAuthFail, userName);
 }

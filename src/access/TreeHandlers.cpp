@@ -106,12 +106,8 @@ void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TF
                             client.ListMachine,
                             LinkPolicy(),
                             time(nullptr)};
-    // The engine frees the stream when the data connection closes.
-    client.ReleaseDataStream();
-    client.UserData = kHostListing;
-    client.OwnedStream = std::make_unique<THostListingStream>(std::move(request));
-    client.DataStream = client.OwnedStream.get();
-    client.HasOpenedFile = true;
+    // The engine takes it over: its transfer owns it from now on.
+    client.Listing = std::make_unique<THostListingStream>(std::move(request));
 }
 
 void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
@@ -183,8 +179,8 @@ void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& pat
         // SECURITY: where the links lead is where the operation acts, and the
         // rights are those of that place; a link out of the tree leads nowhere.
         const TAccessEntries resolved = ResolvedEntries(entries);
-        const auto real = FollowLinks(entries, resolved, check.Target, FollowsLastLink(operation),
-                                      policy);
+        const auto real =
+            FollowLinks(entries, resolved, check.Target, FollowsLastLink(operation), policy);
         if (!real) {
             check.Allowed = false;
         } else if (*real != check.Target) {
@@ -204,11 +200,7 @@ void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& pat
     if (!allowed) return;
     switch (operation) {
     case TOperation::Get:
-        client.DownloadActive = 1;
-        client.TransferUser = client.UserName;
-        break;
     case TOperation::Put:
-        client.UploadActive = 1;
         client.TransferUser = client.UserName;
         break;
     case TOperation::Dele:

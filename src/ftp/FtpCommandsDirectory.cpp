@@ -33,8 +33,12 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         return;
     }
     try {
-        bool allowed = true;
-        if (OnChangeDirectory) OnChangeDirectory(*this, client, client.Directory(), allowed);
+        // SECURITY: without a policy no directory may be entered.
+        bool allowed = false;
+        if (OnChangeDirectory) {
+            allowed = true;
+            OnChangeDirectory(*this, client, client.Directory(), allowed);
+        }
         if (allowed) {
             answer = "250 CWD command successful. \"" + BackslashToSlash(client.Directory()) +
                      "\" is current directory.";

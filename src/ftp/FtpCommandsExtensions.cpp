@@ -197,7 +197,7 @@ void TFtpServer::CommandEPSV(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = common::Format("522 Network protocol not supported, use (%d)", protocol);
         return;
     }
-    if (client.TransferPending) {
+    if (client.TransferRunning()) {
         answer = kTransferBusy;
         return;
     }

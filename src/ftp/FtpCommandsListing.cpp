@@ -69,12 +69,11 @@ bool TFtpServer::CheckListedPath(TFtpCtrlSocket& client, const std::string& path
 
 void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                                 bool detailed, bool machine) {
-    if (client.TransferPending) {
+    if (client.TransferRunning()) {
         answer = "425 Data connection already in use.";
         return;
     }
     try {
-        client.ReleaseDataStream();
         // Option words ("-la") go; the path after them is listed. MLSD takes
         // a path only, and shows dot-files.
         TListArgument argument = machine ? TListArgument{params, true} : ParseListArgument(params);
@@ -92,21 +91,25 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
             !CheckListedPath(client, argument.Path, machine, answer))
             return;
         if (machine && !dir.empty() && dir.back() != '\\') dir += '\\';
-        MakeListing(client, dir, detailed, machine);
+        const TFtpCmdType command = detailed || machine ? ftpcLIST : ftpcNLST;
+        AcceptTransfer(client,
+                       NewTransfer(client, command, MakeListing(client, dir, detailed, machine)));
         client.FilePath.clear();
         answer = "150 Opening data connection for directory list.";
         // Started from the loop, after the 150 has gone out, so a failure
         // to connect is answered after it.
-        BeginTransfer(client);
         PostStartSend(client);
     } catch (const std::exception& e) {
         answer = std::string("451 Failed: ") + Reason(e) + ".";
     }
 }
 
-void TFtpServer::MakeListing(TFtpCtrlSocket& client, TFtpString& dir, bool detailed, bool machine) {
+std::unique_ptr<common::TStream> TFtpServer::MakeListing(TFtpCtrlSocket& client, TFtpString& dir,
+                                                         bool detailed, bool machine) {
+    client.Listing.reset();
     if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
-    if (client.DataStream) return;
+    // The host's listing, taken over at once: one owner from here on.
+    if (client.Listing) return std::move(client.Listing);
     std::string pattern = dir.empty() ? client.Directory() + "*.*" : ClientFilePath(client, dir);
     // A folder named without wildcards lists its content, as clients
     // expect of "LIST dir".
@@ -119,12 +122,12 @@ void TFtpServer::MakeListing(TFtpCtrlSocket& client, TFtpString& dir, bool detai
     style.ShowHidden = client.ListHidden;
     style.Machine = machine;
     if (!detailed) style.NamePrefix = NamePrefixOf(dir, folder);
-    client.OwnedStream = std::make_unique<common::TMemoryStream>(
+    client.Listing = std::make_unique<common::TMemoryStream>(
         BuildDirectoryListing(pattern, style, time(nullptr)));
-    client.DataStream = client.OwnedStream.get();
-    client.HasOpenedFile = true;
+    // The host may rewrite the engine's own listing.
     if (OnAlterDirectory) OnAlterDirectory(*this, client, dir, detailed);
-    if (client.DataStream) client.DataStream->Seek(0);
+    if (client.Listing) client.Listing->Seek(0);
+    return std::move(client.Listing);
 }
 
 } // namespace ftp

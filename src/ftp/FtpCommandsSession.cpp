@@ -28,8 +28,12 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     client.CurrentCommand = ftpcPASS;
     client.PassWord = Trim(params);
     common::WipeString(params);
-    bool authenticated = true;
-    if (OnAuthenticate) OnAuthenticate(*this, client, client.UserName, client.PassWord, authenticated);
+    // SECURITY: without a login policy nobody logs in.
+    bool authenticated = false;
+    if (OnAuthenticate) {
+        authenticated = true;
+        OnAuthenticate(*this, client, client.UserName, client.PassWord, authenticated);
+    }
     // SECURITY: the clear-text password is not kept once the login is decided.
     common::WipeString(client.PassWord);
     if (authenticated) {
@@ -39,20 +43,22 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     } else {
         client.FtpState = ftpcWaitingUserCode;
         answer = "530 Login incorrect.";
+        // Refused by the host (its limits): that reply was the last.
+        if (client.Refused) return;
         ++client.FailedLogins;
-        if (client.State() == net::wsConnected) DelayLoginFailure(client);
+        // Answered later: the dispatcher sends nothing now.
+        if (client.State() == net::wsConnected && DelayLoginFailure(client)) answer.clear();
     }
 }
 
-void TFtpServer::DelayLoginFailure(TFtpCtrlSocket& client) {
+bool TFtpServer::DelayLoginFailure(TFtpCtrlSocket& client) {
     // SECURITY: every wrong password costs the guesser a second (a timer:
     // the loop serves everyone else meanwhile), and a few end the connection.
     const bool last = MaxLoginFailures > 0 && client.FailedLogins >= MaxLoginFailures;
     if (LoginFailureDelay <= 0) {
         if (last) PostCloseRequest(client);
-        return;
+        return false;
     }
-    client.AnswerDeferred = true;
     client.HoldInput();
     std::weak_ptr<int> alive = life_;
     TFtpCtrlSocket* target = &client;
@@ -67,15 +73,15 @@ void TFtpServer::DelayLoginFailure(TFtpCtrlSocket& client) {
         else
             c->ReleaseInput();
     });
+    return true;
 }
 
 void TFtpServer::CommandQUIT(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     // A running transfer is not cut off: its result comes first, then the
     // goodbye and the close.
-    if (client.TransferPending) {
-        client.QuitPending = true;
-        client.AnswerDeferred = true;
-        return;
+    if (client.DataChannel && client.DataChannel->Transfer()) {
+        client.DataChannel->Transfer()->QuitAfter = true;
+        return; // answered after the transfer's own last reply
     }
     answer = "221 Goodbye!";
     PostCloseRequest(client);

@@ -11,11 +11,14 @@ namespace {
 
 // The data connection as STAT reports it.
 std::string DataConnectionState(const TFtpCtrlSocket& client) {
-    if (client.TransferPending && client.DataSessionActive)
+    const TTransfer* transfer = client.Transfer();
+    const TDataState state = client.DataChannel ? client.DataChannel->State() : TDataState::Idle;
+    if (transfer && (state == TDataState::Transferring || state == TDataState::Closing))
         return common::Format("Data connection open: a transfer is running, %lld bytes so far",
-                              static_cast<long long>(client.ByteCount));
-    if (client.TransferPending) return "Waiting for the data connection of a transfer";
-    if (client.PassiveMode) return "Passive mode: listening for the data connection";
+                              static_cast<long long>(transfer->FileBytes));
+    if (transfer) return "Waiting for the data connection of a transfer";
+    if (state == TDataState::PassiveListening || state == TDataState::PassiveAccepted)
+        return "Passive mode: listening for the data connection";
     return "No data connection";
 }
 
@@ -47,7 +50,7 @@ void TFtpServer::CommandSTAT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         return;
     }
     // The listing is built where a running transfer keeps its stream.
-    if (client.TransferPending) {
+    if (client.TransferRunning()) {
         answer = "450 STAT of a path waits until the transfer ends.";
         return;
     }
@@ -73,35 +76,24 @@ void TFtpServer::PathStatus(TFtpCtrlSocket& client, TFtpString& params, TFtpStri
     if (!argument.Path.empty() && argument.Path.find_first_of("*?") == std::string::npos &&
         !CheckListedPath(client, argument.Path, false, answer))
         return;
-    client.ReleaseDataStream();
     client.ListHidden = argument.ShowHidden;
     client.ListMachine = false;
     // The listing LIST would send, read and let go at once. Over the
     // control connection it is cut at a size a reply may have: a folder of
     // any size costs no more.
     constexpr size_t kMaxStatusListing = 256 * 1024;
-    const int32_t userData = client.UserData;
+    const std::unique_ptr<common::TStream> stream = MakeListing(client, dir, true, false);
     std::string listing;
     bool cut = false;
-    try {
-        MakeListing(client, dir, true, false);
-        char block[16384];
-        for (int64_t n;
-             client.DataStream && (n = client.DataStream->Read(block, sizeof block)) > 0;) {
-            listing.append(block, static_cast<size_t>(n));
-            if (listing.size() >= kMaxStatusListing) {
-                listing.resize(listing.rfind('\n', kMaxStatusListing) + 1);
-                cut = true;
-                break;
-            }
+    char block[16384];
+    for (int64_t n; stream && (n = stream->Read(block, sizeof block)) > 0;) {
+        listing.append(block, static_cast<size_t>(n));
+        if (listing.size() >= kMaxStatusListing) {
+            listing.resize(listing.rfind('\n', kMaxStatusListing) + 1);
+            cut = true;
+            break;
         }
-    } catch (...) {
-        client.ReleaseDataStream();
-        client.UserData = userData;
-        throw;
     }
-    client.ReleaseDataStream();
-    client.UserData = userData;
     if (cut) listing += "(more: list it with LIST)\r\n";
     answer =
         "213-Status of " + argument.Path + ":\r\n" + AsReplyLines(listing) + "213 End of status";

@@ -24,16 +24,7 @@ TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop) : net::TCustomWSocket(loop)
 TFtpCtrlSocket::~TFtpCtrlSocket() {
     RcvCnt = 0;
     SetRcvSize(0);
-    ReleaseDataStream();
-    DataSocket.reset();
-}
-
-net::TWSocket& TFtpCtrlSocket::Data() {
-    if (!DataSocket) {
-        DataSocket = std::make_unique<net::TWSocket>(Loop());
-        DataSocket->Name = "DataWSocket" + std::to_string(ID);
-    }
-    return *DataSocket;
+    DataChannel.reset();
 }
 
 void TFtpCtrlSocket::CachePeerAddr() {
@@ -74,14 +65,6 @@ void TFtpCtrlSocket::StartConnection() {
 
 void TFtpCtrlSocket::RefreshLastCommand() {
     LastCommand = common::TickCount();
-}
-
-void TFtpCtrlSocket::ReleaseDataStream() {
-    DataStream = nullptr;
-    OwnedStream.reset();
-    HasOpenedFile = false;
-    UploadPipe.reset();
-    ReceiveThroughPipe = false;
 }
 
 void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {

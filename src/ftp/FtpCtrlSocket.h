@@ -6,6 +6,7 @@
 #include "common/Pipe.h"
 #include "common/Stream.h"
 #include "ftp/AsciiLineEnds.h"
+#include "ftp/DataChannel.h"
 #include "ftp/FtpCommandType.h"
 #include "net/WSocket.h"
 
@@ -51,10 +52,13 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string Name;
 
     // ---- session fields ----
-    // The data connection's socket: none until the first transfer or
-    // passive port needs one (Data()), so an idle session holds none.
-    std::unique_ptr<net::TWSocket> DataSocket;
-    net::TWSocket& Data();
+    // The data channel: none until the first transfer or passive port
+    // needs one (the engine makes it), so an idle session holds none.
+    std::unique_ptr<TDataChannel> DataChannel;
+    // The running transfer, from its command's acceptance to its last
+    // reply; null when none runs (one at a time).
+    const TTransfer* Transfer() const { return DataChannel ? DataChannel->Transfer() : nullptr; }
+    bool TransferRunning() const { return Transfer() != nullptr; }
     std::vector<char> RcvBuf;
     int32_t RcvCnt = 0;
     int64_t ConnectedSince = 0;
@@ -79,39 +83,25 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string DataPort = "ftp-data";
     std::string FileName;
     std::string FilePath;
-    bool DataSessionActive = false;
-    // Source of a download or listing, target of an upload. Either the
-    // host's stream (borrowed) or OwnedStream (HasOpenedFile).
-    common::TStream* DataStream = nullptr;
-    std::unique_ptr<common::TStream> OwnedStream;
-    bool HasOpenedFile = false;
-    // The download's file goes out with sendfile until its file system
-    // refuses that.
-    bool SendFromCache = true;
-    // The upload's bytes go from the socket into the file through a pipe,
-    // not through memory, until the system refuses that.
-    bool ReceiveThroughPipe = false;
-    std::unique_ptr<common::TPipe> UploadPipe; // made by the first chunk
+    // A listing the host made for LIST, NLST or MLSD (OnBuildDirectory):
+    // the engine takes it into the transfer at once.
+    std::unique_ptr<common::TStream> Listing;
     std::string TransferError;
+    // Bytes of the running download read from its file and handed to the
+    // data connection (from its restart offset on, as the host set it).
     int64_t ByteCount = 0;
-    bool EndOfFileSeen = false;
     TFtpCmdType CurrentCommand = ftpcPORT;
     int64_t RestartPos = 0;
     // Source of a rename, set by RNFR for the command that follows it only.
     std::string FromFileName;
     std::string FromFileShown; // as the client named it, for the replies
     std::string ToFileName;
-    bool PassiveMode = false;
-    bool PassiveStart = false;
-    bool PassiveConnected = false;
 
     // ---- host-owned fields: the engine only zero-initialises them ----
     int64_t TransferStartTick = 0;
     uint8_t LoggedIn = 0;
     // Counted among its address's connections that have not logged in.
     uint8_t PreLoginCounted = 0;
-    uint8_t DownloadActive = 0;
-    uint8_t UploadActive = 0;
     int64_t SessionUploadBytes = 0;
     int64_t SessionDownloadBytes = 0;
     int64_t TotalUpload = 0;
@@ -126,41 +116,16 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The command line that is being handled was cut to kMaxCommandLine
     // bytes, so paths taken from it must not be acted on.
     bool LineWasCut = false;
-    // Command that started the running transfer (its completion reply
-    // depends on it, whatever was sent since).
-    TFtpCmdType TransferCommand = ftpcPORT;
-    // The active data connection could not be established.
-    bool DataConnectFailed = false;
     // An over-long line was refused: what follows is read and dropped.
     bool Ending = false;
-    // QUIT arrived during a transfer: its reply and the close follow the
-    // transfer's own last reply.
-    bool QuitPending = false;
-    // The command being handled answers later (the dispatcher sends nothing).
-    bool AnswerDeferred = false;
-    // A transfer command was accepted and its data connection has not
-    // closed yet: one transfer at a time.
-    bool TransferPending = false;
+    // The host refused the client (TFtpServer::Refuse): its close is on the
+    // way, and nothing more is answered or read.
+    bool Refused = false;
     // Counts accepted transfers, so an action posted for one transfer never
     // acts on a later one.
     uint32_t TransferSerial = 0;
-    // The passive connection was lost before it was accepted.
-    bool PassiveFailed = false;
-    // The upload made its file (it did not exist before the command).
-    bool UploadCreatedFile = false;
-    // The name a STOU upload answers with at its end, whatever other
-    // commands do to FileName meanwhile.
-    std::string TransferFileName;
-    // The running transfer converts line ends (it started in ASCII mode),
-    // with the state each direction keeps across chunks.
-    bool TransferAscii = false;
-    TAsciiSender AsciiOut;
-    TAsciiReceiver AsciiIn;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
-    // Tick of the transfer's last sign of life: accepted, connected, or a
-    // byte moved. The data time-out counts from it.
-    int64_t DataActivityTick = 0;
     // After "EPSV ALL" only EPSV may set up data connections.
     bool EpsvAll = false;
     // The listing being made shows dot-files ("LIST -a"), or is MLSD's.
@@ -183,8 +148,6 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // Sends the banner and waits for USER.
     void StartConnection();
     void RefreshLastCommand();
-    // Drops the stream of the current transfer (freed if the engine opened it).
-    void ReleaseDataStream();
     // Stops handling this client's commands (and reading them) until
     // ReleaseInput: a delayed reply must come before the next command's.
     void HoldInput();

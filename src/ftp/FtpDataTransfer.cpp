@@ -71,7 +71,8 @@ bool TFtpServer::SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr
     if (addr != client.PeerAddr() || port < 1024 || port > 65535) return false;
     client.DataAddr = addr;
     client.DataPort = std::to_string(port);
-    client.PassiveFailed = false;
+    // The last of PORT and PASV decides: a passive set-up goes.
+    if (client.DataChannel && client.DataChannel->PassiveSetUp()) client.DataChannel->Reset();
     return true;
 }
 
@@ -88,7 +89,7 @@ bool TFtpServer::PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address) {
 }
 
 void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
-    net::TWSocket& data = client.Data();
+    TDataChannel& channel = ChannelOf(client);
     // The data listener takes the control connection's family: an IPv6
     // client connects to an IPv6 port, an IPv4 one (also through an IPv6
     // listener) to an IPv4 port.
@@ -98,10 +99,10 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     // SECURITY: the data port listens on the address the client reached, not
     // on every interface (a server bound to loopback stays on loopback). A
     // link-local IPv6 address cannot be named without its scope: any address.
-    const std::string bindTo = v6 && IN6_IS_ADDR_LINKLOCAL(
-                                         &reinterpret_cast<const sockaddr_in6*>(local.Raw())->sin6_addr)
-                                   ? "::"
-                                   : local.Text();
+    const std::string bindTo =
+        v6 && IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(local.Raw())->sin6_addr)
+            ? "::"
+            : local.Text();
     // The first free port of the range from a random start (so parallel
     // sessions rarely race for the same one). Without a range, a few random
     // ports of the system's ephemeral range, then any port: each transfer
@@ -114,35 +115,11 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     const int first = ranged ? static_cast<int>(common::TickCount() % count) : 0;
     std::uniform_int_distribution<int> ephemeral(kEphemeralLow, kEphemeralHigh);
     for (int i = 0; i < count; ++i) {
-        data.OnSessionClosed = nullptr;
-        data.Close();
-        data.SetAddr(bindTo);
         const int chosen = ranged             ? PassivePortMin + (first + i) % count
                            : i < kRandomTries ? ephemeral(passivePicker_)
                                               : 0;
-        data.SetPort(std::to_string(chosen));
-        data.SetProto("tcp");
-        data.OnSessionAvailable = [this, &client](net::TCustomWSocket&, uint16_t) {
-            DataPassiveAccept(client);
-        };
-        data.OnSessionConnected = nullptr;
-        data.OnDataAvailable = nullptr;
-        data.OnDataSent = nullptr;
-        data.ComponentOptions = net::wsoNoReceiveLoop | net::wsoTcpNoDelay;
-        try {
-            data.Listen();
-        } catch (const net::ESocketException&) {
-            if (!ranged && chosen == 0) throw;
-            continue; // taken: the next port
-        }
-        net::TSockAddr bound;
-        data.GetSockName(bound);
-        port = bound.Port();
-        client.PassiveMode = true;
-        client.PassiveStart = false;
-        client.PassiveConnected = false;
-        client.PassiveFailed = false;
-        client.DataActivityTick = common::TickCount();
+        if (!channel.Listen(bindTo, chosen, client.PeerAddr())) continue; // taken
+        port = channel.ListeningPort();
         return;
     }
     throw EFtpNoPassivePort("no passive port free");
@@ -150,7 +127,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
 
 void TFtpServer::CommandPASV(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
     // A new data socket would cut off the transfer that is running.
-    if (client.TransferPending) {
+    if (client.TransferRunning()) {
         answer = kTransferBusy;
         return;
     }
@@ -175,10 +152,7 @@ std::string TFtpServer::PassiveReply(TFtpCtrlSocket& client, bool extended) {
     } catch (const EFtpNoPassivePort&) {
         return "425 Can't open passive connection.";
     } catch (const std::exception& e) {
-        try {
-            client.Data().Close();
-        } catch (...) {
-        }
+        if (client.DataChannel) client.DataChannel->Reset();
         return std::string("500 ") + (extended ? "EPSV" : "PASV") + " exception: '" + Reason(e) +
                "'.";
     }
@@ -205,116 +179,112 @@ void TFtpServer::CommandREST(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
 }
 
-// ---- starting data connections ------------------------------------------------
+// ---- the data channel and its transfers ------------------------------------------
 
-void TFtpServer::AttachDataHandlers(TFtpCtrlSocket& client, bool upload) {
-    net::TWSocket& data = client.Data();
+TDataChannel& TFtpServer::ChannelOf(TFtpCtrlSocket& client) {
+    if (client.DataChannel) return *client.DataChannel;
     TFtpCtrlSocket* c = &client;
-    data.BufSize = kChunkSize;
-    if (data.Paused()) data.Resume();
-    if (upload) {
-        data.OnSessionConnected = [this, c](net::TCustomWSocket&, uint16_t e) {
-            DataStorConnected(*c, e);
-        };
-        data.OnSessionClosed = [this, c](net::TCustomWSocket&, uint16_t e) {
-            DataStorClosed(*c, e);
-        };
-        data.OnDataAvailable = [this, c](net::TCustomWSocket&, uint16_t e) {
-            DataStorAvailable(*c, e);
-        };
-        data.OnDataSent = nullptr;
-        data.OnSendData = nullptr;
-    } else {
-        data.OnSessionConnected = [this, c](net::TCustomWSocket&, uint16_t e) {
-            DataRetrConnected(*c, e);
-        };
-        data.OnSessionClosed = [this, c](net::TCustomWSocket&, uint16_t e) {
-            DataRetrClosed(*c, e);
-        };
-        data.OnDataSent = [this, c](net::TCustomWSocket&, uint16_t e) { DataRetrDataSent(*c, e); };
-        data.OnDataAvailable = nullptr;
-        // Every send that moved bytes shows the transfer is alive, however
-        // slowly a large chunk drains.
-        data.OnSendData = [c](net::TCustomWSocket&, int) {
-            c->DataActivityTick = common::TickCount();
-        };
-    }
+    TDataChannel::TEvents events;
+    events.Connected = [this, c] { TransferConnected(*c); };
+    events.Readable = [this, c] { TransferReadable(*c); };
+    events.Drained = [this, c](uint16_t error) { TransferDrained(*c, error); };
+    events.Ended = [this, c] { TransferEnded(*c); };
+    events.Fault = [this, c](const std::string& fault) {
+        if (OnFault) OnFault(*this, *c, fault);
+    };
+    client.DataChannel = std::make_unique<TDataChannel>(
+        loop_, "DataWSocket" + std::to_string(client.ID), std::move(events));
+    return *client.DataChannel;
 }
 
-void TFtpServer::DataPassiveAccept(TFtpCtrlSocket& client) {
-    net::TWSocket& data = client.Data();
-    // A failed accept (the connection was reset while queued, or no
-    // descriptor is left) is reported here, not thrown into the loop.
-    data.OnError = [](net::TCustomWSocket&) {};
-    net::TSockAddr peer;
-    const int handle = data.Accept(peer);
-    data.OnError = nullptr;
-    if (handle < 0) {
-        PassiveConnectionFailed(client);
-        return;
-    }
-    // SECURITY: only the client itself may take the transfer (no stolen or
-    // injected data); another address's connection is closed unheard.
-    if (peer.Text() != client.PeerAddr()) {
-        ::close(handle);
-        return;
-    }
-    // The client's connection, reset before it could be taken: the
-    // transfer has no data connection.
-    net::TSockAddr still;
-    if (getpeername(handle, still.Raw(), &still.length) != 0) {
-        ::close(handle);
-        PassiveConnectionFailed(client);
-        return;
-    }
-    data.OnSessionClosed = nullptr;
-    data.Close();
-    const bool waiting = client.PassiveStart;
-    if (waiting) {
-        AttachDataHandlers(client, IsUploadCommand(client.TransferCommand));
-    } else {
-        data.OnSessionConnected = nullptr;
-        data.OnDataAvailable = nullptr;
-        data.OnDataSent = nullptr;
-    }
-    data.LingerOnOff = net::wsLingerOff;
-    data.LingerTimeout = 0;
-    // Connected before its transfer command: hold its data (and its close)
-    // until a command takes it over; no earlier transfer may. Paused before
-    // it takes the handle, it is not watched until then.
-    if (!waiting) data.Pause();
-    data.SetHSocket(handle, true);
-    client.PassiveConnected = true;
-    if (waiting) data.OnSessionConnected(data, 0);
-}
-
-void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
-    net::TWSocket& data = client.Data();
-    data.OnSessionClosed = nullptr;
-    data.Close();
-    client.PassiveMode = false;
-    client.PassiveConnected = false;
-    if (client.PassiveStart) {
-        // A transfer is waiting for this connection: it ends now with 425.
-        client.DataConnectFailed = true;
-        EndWaitingTransfer(client);
-    } else {
-        // The next transfer command finds no data connection to use.
-        client.PassiveFailed = true;
-    }
-}
-
-void TFtpServer::BeginTransfer(TFtpCtrlSocket& client) {
-    client.TransferPending = true;
-    client.TransferCommand = client.CurrentCommand;
+std::unique_ptr<TTransfer> TFtpServer::NewTransfer(TFtpCtrlSocket& client, TFtpCmdType command,
+                                                   std::unique_ptr<common::TStream> stream) {
+    auto transfer = std::make_unique<TTransfer>();
+    transfer->Command = command;
+    transfer->Kind = TransferKindOf(command);
+    transfer->Serial = ++client.TransferSerial;
+    transfer->Stream = std::move(stream);
     // Files move in the type set when their command came; listings are
     // text with CR LF already.
-    const TFtpCmdType command = client.TransferCommand;
-    client.TransferAscii = !client.BinaryMode && (command == ftpcRETR || IsUploadCommand(command));
-    client.AsciiOut.Reset();
-    client.AsciiIn.Reset();
-    client.DataActivityTick = common::TickCount();
-    ++client.TransferSerial;
+    transfer->Ascii = !client.BinaryMode && transfer->Kind != TTransferKind::Listing;
+    return transfer;
+}
+
+void TFtpServer::AcceptTransfer(TFtpCtrlSocket& client, std::unique_ptr<TTransfer> transfer) {
+    client.SetAbortingTransfer(false);
+    client.TransferError = "Transfer Ok";
+    ChannelOf(client).Attach(std::move(transfer));
+}
+
+bool TFtpServer::DataPathKnown(const TFtpCtrlSocket& client) {
+    return !client.DataAddr.empty() || (client.DataChannel && client.DataChannel->PassiveSetUp());
+}
+
+void TFtpServer::StartTransfer(TFtpCtrlSocket& client) {
+    TDataChannel& channel = ChannelOf(client);
+    const TTransfer* transfer = channel.Transfer();
+    if (!transfer) return;
+    TActiveTarget active{client.DataAddr, client.DataPort, {}, transfer->Command != ftpcAPPE};
+    net::TSockAddr local;
+    if (client.GetSockName(local) == 0) active.LocalAddress = local.Text();
+    channel.Start(active);
+}
+
+void TFtpServer::TransferConnected(TFtpCtrlSocket& client) {
+    TDataChannel& channel = *client.DataChannel;
+    TTransfer& transfer = *channel.Transfer();
+    transfer.ActivityTick = common::TickCount();
+    transfer.Connected = true;
+    if (transfer.Uploads()) {
+        if (OnStorSessionConnected) OnStorSessionConnected(*this, client, channel.Socket(), 0);
+        return;
+    }
+    if (OnRetrSessionConnected) OnRetrSessionConnected(*this, client, channel.Socket(), 0);
+    if (channel.Transfer() == &transfer && !client.AbortingTransfer())
+        SendNextChunk(client, transfer);
+}
+
+void TFtpServer::TransferEnded(TFtpCtrlSocket& client) {
+    TDataChannel& channel = *client.DataChannel;
+    TTransfer& transfer = *channel.Transfer();
+    if (transfer.Uploads())
+        UploadEnded(client, transfer);
+    else
+        DownloadEnded(client, transfer);
+    const std::unique_ptr<TTransfer> done = channel.TakeTransfer();
+    client.RestartPos = 0;
+    client.DataPort = "ftp-data";
+    CloseIfQuitPending(client, *done);
+}
+
+std::string TFtpServer::FailedTransferReply(const TFtpCtrlSocket& client,
+                                            const TTransfer& transfer) {
+    switch (transfer.End) {
+    case TTransferEnd::Complete:
+        return {};
+    case TTransferEnd::NoConnection:
+        return "425 Can't open data connection.";
+    case TTransferEnd::Aborted:
+        return "426 Connection closed; " + client.TransferError + ".";
+    case TTransferEnd::ConnectionLost:
+        break;
+    }
+    // A transfer cut short (aborted, lost, timed out) is a 426, either way.
+    if (client.AbortingTransfer()) return "426 Connection closed; " + client.TransferError + ".";
+    return "426 Connection closed; transfer aborted. Error #" + std::to_string(transfer.LostError);
+}
+
+void TFtpServer::CloseIfQuitPending(TFtpCtrlSocket& client, const TTransfer& transfer) {
+    if (!transfer.QuitAfter) return;
+    SendAnswer(client, "221 Goodbye!");
+    PostCloseRequest(client);
+}
+
+void TFtpServer::FailTransfer(TFtpCtrlSocket& client, const std::string& reason) {
+    if (!client.TransferRunning() || client.AbortingTransfer()) return;
+    client.TransferError = reason;
+    client.SetAbortingTransfer(true);
+    PostAbortTransfer(client);
 }
 
 void TFtpServer::CheckDataTimeOuts(int64_t now) {
@@ -322,135 +292,34 @@ void TFtpServer::CheckDataTimeOuts(int64_t now) {
     const int64_t limit = static_cast<int64_t>(DataTimeOut) * 1000;
     for (size_t i = 0; i < clients_.size(); ++i) {
         TFtpCtrlSocket& client = *clients_[i];
-        if (now - client.DataActivityTick <= limit) continue;
-        if (!client.TransferPending) {
+        TDataChannel* channel = client.DataChannel.get();
+        if (!channel) continue;
+        const TTransfer* transfer = channel->Transfer();
+        if (!transfer) {
             // A passive port opened and never used is given back, so no
             // client holds the range.
-            if (client.PassiveMode && client.DataSocket &&
-                client.DataSocket->State() != net::wsClosed) {
-                client.DataSocket->OnSessionClosed = nullptr;
-                client.DataSocket->Close();
-                client.PassiveMode = false;
-                client.PassiveConnected = false;
-            }
+            if (channel->PassiveSetUp() && now - channel->SetUpTick() > limit) channel->Reset();
             continue;
         }
-        if (client.DataSessionActive) {
+        if (now - transfer->ActivityTick <= limit) continue;
+        const TDataState state = channel->State();
+        if (state == TDataState::Transferring || state == TDataState::Closing) {
             // Connected but silent: the close that follows answers 426.
-            if (!client.AbortingTransfer()) FailTransfer(client, "Data connection timed out");
+            FailTransfer(client, "Data connection timed out");
         } else {
-            client.DataConnectFailed = true;
-            EndWaitingTransfer(client);
+            channel->Abort(TTransferEnd::NoConnection);
         }
     }
-}
-
-void TFtpServer::TransferDidNotStart(TFtpCtrlSocket& client, bool upload) {
-    client.ReleaseDataStream();
-    client.RestartPos = 0;
-    client.ByteCount = 0;
-    // The host's check counted on a transfer; a failed end tells it that
-    // none will run.
-    net::TWSocket& data = client.Data();
-    const uint16_t error = net::WSAENOTCONN;
-    if (upload && OnStorSessionClosed) OnStorSessionClosed(*this, client, data, error);
-    if (!upload && OnRetrSessionClosed) OnRetrSessionClosed(*this, client, data, error);
-}
-
-void TFtpServer::EndWaitingTransfer(TFtpCtrlSocket& client) {
-    if (!client.TransferPending) return;
-    net::TWSocket& data = client.Data();
-    data.OnSessionClosed = nullptr;
-    data.Close();
-    if (IsUploadCommand(client.TransferCommand))
-        DataStorClosed(client, 0);
-    else
-        DataRetrClosed(client, 0);
-}
-
-void TFtpServer::StartDataConnection(TFtpCtrlSocket& client, bool upload) {
-    client.DataConnectFailed = false;
-    net::TWSocket& data = client.Data();
-    if (client.PassiveFailed) {
-        // The passive connection was lost before it could be accepted; the
-        // transfer ends with 425 once its own reply has gone out.
-        client.PassiveFailed = false;
-        client.DataConnectFailed = true;
-        PostAction(Action::EndWaiting, client);
-        return;
-    }
-    if (client.PassiveMode) {
-        AttachDataHandlers(client, upload);
-        if (client.PassiveConnected) {
-            data.OnSessionConnected(data, 0);
-        } else {
-            client.PassiveStart = true;
-        }
-        return;
-    }
-    if (!upload) {
-        data.OnSessionClosed = nullptr;
-        data.Close();
-    }
-    ConnectActive(client, client.CurrentCommand != ftpcAPPE);
-}
-
-void TFtpServer::ConnectActive(TFtpCtrlSocket& client, bool bindFtpData) {
-    net::TWSocket& data = client.Data();
-    const bool upload = IsUploadCommand(client.TransferCommand);
-    data.SetProto("tcp");
-    data.SetAddr(client.DataAddr);
-    data.SetPort(client.DataPort);
-    AttachDataHandlers(client, upload);
-    data.LingerOnOff = net::wsLingerOff;
-    data.LingerTimeout = 0;
-    if (bindFtpData) {
-        net::TSockAddr local;
-        client.GetSockName(local);
-        data.SetLocalAddr(local.Text());
-        data.SetLocalPort("ftp-data");
-    }
-    data.ComponentOptions = net::wsoNoReceiveLoop | net::wsoTcpNoDelay;
-    try {
-        data.Connect();
-    } catch (const net::ESocketException&) {
-        if (!bindFtpData) throw;
-        // Port 20 may not be bound (no privilege, or still in use): connect
-        // from any port instead.
-        auto closed = data.OnSessionClosed;
-        data.OnSessionClosed = nullptr;
-        data.Abort();
-        data.OnSessionClosed = closed;
-        ConnectActive(client, false);
-    }
-}
-
-void TFtpServer::StartSendData(TFtpCtrlSocket& client) {
-    client.SetAbortingTransfer(false);
-    client.EndOfFileSeen = false;
-    client.TransferError = "Transfer Ok";
-    try {
-        StartDataConnection(client, false);
-    } catch (const std::exception&) {
-        client.DataConnectFailed = true;
-        DataRetrClosed(client, 0);
-    }
-}
-
-void TFtpServer::StartUpload(TFtpCtrlSocket& client) {
-    StartDataConnection(client, true);
 }
 
 // ---- ABOR -----------------------------------------------------------------
 
 bool TFtpServer::AbortTransfer(TFtpCtrlSocket& client, const std::string& reason) {
-    if (!client.TransferPending) return false;
+    if (!client.TransferRunning()) return false;
     client.TransferError = reason;
     client.SetAbortingTransfer(true);
-    if (client.DataSocket) client.DataSocket->Close();
-    // Not started yet (its start is still posted, or it waits for a
-    // passive connection): nothing heard the close, so end it here.
-    EndWaitingTransfer(client);
+    // Its 426 goes out before this returns.
+    client.DataChannel->Abort(TTransferEnd::Aborted);
     return true;
 }
 
@@ -462,13 +331,10 @@ void TFtpServer::CommandABOR(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         answer = "226 ABOR command successful.";
         return;
     }
-    // No transfer: an idle data connection is closed all the same.
-    if (client.DataSocket && client.DataSocket->State() == net::wsConnected) {
-        client.DataSocket->OnSessionClosed = nullptr;
-        client.DataSocket->Close();
-        client.PassiveMode = false;
-        client.PassiveConnected = false;
-    }
+    // No transfer: an idle data connection is closed all the same (a
+    // passive listener stays for the next transfer).
+    if (client.DataChannel && client.DataChannel->State() == TDataState::PassiveAccepted)
+        client.DataChannel->Reset();
     answer = "225 ABOR command successful.";
 }
 

@@ -12,9 +12,7 @@ namespace ftp {
 
 using namespace std::placeholders;
 
-TFtpServer::TFtpServer(net::EventLoop& loop)
-    : loop_(loop), listener_(std::make_unique<net::TWSocket>(loop)) {
-    listener_->Name = "ServerWSocket";
+TFtpServer::TFtpServer(net::EventLoop& loop) : loop_(loop) {
     ClientClass = [&loop] { return std::make_unique<TFtpCtrlSocket>(loop); };
     FillCommandTable();
 }
@@ -23,7 +21,7 @@ TFtpServer::~TFtpServer() {
     destroying_ = true;
     life_.reset();
     clients_.clear();
-    listener_.reset();
+    listeners_.clear();
 }
 
 // ---- command table ---------------------------------------------------------
@@ -128,24 +126,45 @@ void TFtpServer::AddCommand(const std::string& keyword, TFtpSrvCommandProc proc)
 // ---- starting and stopping ---------------------------------------------------
 
 void TFtpServer::Start() {
-    if (listener_->State() == net::wsListening) return;
-    listener_->SetPort(Port);
-    listener_->SetProto("tcp");
-    listener_->SetAddr(Addr);
-    listener_->OnSessionAvailable = [this](net::TCustomWSocket&, uint16_t error) {
-        ServerWSocketSessionAvailable(error);
+    if (Listening()) return;
+    // Any listener left from before (a failed start) goes first.
+    listeners_.clear();
+    listeners_.push_back({{Addr, Port, TListenerKind::Plain}, nullptr});
+    for (const auto& extra : ExtraListeners)
+        listeners_.push_back({extra, nullptr});
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        Listen(listeners_[i], i == 0);
+}
+
+void TFtpServer::Listen(TListener& listener, bool main) {
+    listener.Socket = std::make_unique<net::TWSocket>(loop_);
+    net::TWSocket& socket = *listener.Socket;
+    socket.Name = main ? "ServerWSocket" : "ServerWSocket:" + listener.Spec.Port;
+    socket.SetPort(listener.Spec.Port);
+    socket.SetProto("tcp");
+    socket.SetAddr(listener.Spec.Addr);
+    TListener* which = &listener;
+    socket.OnSessionAvailable = [this, which](net::TCustomWSocket&, uint16_t error) {
+        ServerWSocketSessionAvailable(*which, error);
     };
-    listener_->OnChangeState = [this](net::TCustomWSocket&, net::TSocketState,
+    if (main)
+        socket.OnChangeState = [this](net::TCustomWSocket&, net::TSocketState,
                                       net::TSocketState next) { ServerWSocketChangeState(next); };
-    listener_->ComponentOptions = net::wsoNoReceiveLoop;
+    socket.ComponentOptions = net::wsoNoReceiveLoop;
     // A burst of clients connecting at once must not have its handshakes
     // dropped (and retried seconds later) while the loop is busy moving data.
-    listener_->ListenBacklog = SOMAXCONN;
-    listener_->Listen();
+    socket.ListenBacklog = SOMAXCONN;
+    socket.Listen();
+}
+
+bool TFtpServer::Listening() const {
+    return !listeners_.empty() && listeners_.front().Socket &&
+           listeners_.front().Socket->State() == net::wsListening;
 }
 
 void TFtpServer::Stop() {
-    listener_->Close();
+    for (auto& listener : listeners_)
+        if (listener.Socket) listener.Socket->Close();
 }
 
 void TFtpServer::ServerWSocketChangeState(net::TSocketState next) {
@@ -156,7 +175,9 @@ void TFtpServer::ServerWSocketChangeState(net::TSocketState next) {
 
 int TFtpServer::ListeningPort() {
     net::TSockAddr local;
-    if (listener_->GetSockName(local) != 0) return 0;
+    if (listeners_.empty() || !listeners_.front().Socket ||
+        listeners_.front().Socket->GetSockName(local) != 0)
+        return 0;
     return local.Port();
 }
 
@@ -172,21 +193,25 @@ TFtpCtrlSocket* TFtpServer::Client(int index) const {
 
 // ---- accepting a client ---------------------------------------------------
 
-void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
+void TFtpServer::ServerWSocketSessionAvailable(TListener& listener, uint16_t error) {
+    net::TWSocket* const socket = listener.Socket.get();
     if (error != 0) throw EFtpServerException("Session available error #" + std::to_string(error));
     // Accept first: a failed accept (no descriptors left) creates no session
     // and must not take the listener down. Listening pauses briefly instead
     // of spinning on a connection it cannot take yet.
     // Reported through OnError, not an exception: unwinding itself may need
     // a descriptor that is not there.
-    listener_->OnError = [](net::TCustomWSocket&) {};
-    const int handle = listener_->Accept();
-    listener_->OnError = nullptr;
+    socket->OnError = [](net::TCustomWSocket&) {};
+    const int handle = socket->Accept();
+    socket->OnError = nullptr;
     if (handle == net::INVALID_SOCKET) {
-        listener_->Pause();
+        socket->Pause();
         std::weak_ptr<int> alive = life_;
-        loop_.AddTimer(100, [this, alive] {
-            if (!alive.expired() && listener_->State() == net::wsListening) listener_->Resume();
+        loop_.AddTimer(100, [this, alive, socket] {
+            if (alive.expired()) return;
+            for (auto& l : listeners_)
+                if (l.Socket.get() == socket && socket->State() == net::wsListening)
+                    socket->Resume();
         });
         return;
     }
@@ -200,8 +225,7 @@ void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
     client.SetHSocket(handle, true);
     // Urgent data (the byte a client marks when it sends ABOR) stays in the
     // command stream instead of being cut out of the line.
-    int one = 1;
-    setsockopt(handle, SOL_SOCKET, SO_OOBINLINE, &one, sizeof one);
+    client.KeepUrgentInline();
     client.OnCommand = [this](TFtpCtrlSocket& sender, const char* buf, int len) {
         ClientCommand(sender, buf, len);
     };
@@ -212,9 +236,10 @@ void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
         ClientDataSent(static_cast<TFtpCtrlSocket&>(sender));
     };
     if (OnClientConnect) OnClientConnect(*this, client, error);
-    // The handler may have closed or removed the session: then nothing is sent.
+    // The handler may have closed, removed or refused the session: then
+    // nothing is sent.
     TFtpCtrlSocket* still = FindClient(&client, id);
-    if (!still || still->State() != net::wsConnected) return;
+    if (!still || still->State() != net::wsConnected || still->Refused) return;
     if (MaxClients > 0 && MaxClients < ClientCount()) {
         client.Banner = "421 Too many users connected.";
         client.StartConnection();
@@ -222,6 +247,15 @@ void TFtpServer::ServerWSocketSessionAvailable(uint16_t error) {
     } else {
         client.StartConnection();
     }
+}
+
+void TFtpServer::Refuse(TFtpCtrlSocket& client, const std::string& reply) {
+    if (client.Refused) return;
+    SendAnswer(client, reply);
+    client.Refused = true;
+    // SECURITY: nothing a refused client sends is read any more.
+    client.HoldInput();
+    PostCloseRequest(client);
 }
 
 void TFtpServer::ClientSessionClosed(TFtpCtrlSocket& client) {
@@ -245,9 +279,6 @@ void TFtpServer::PostRemoveClient(TFtpCtrlSocket& client) {
 }
 void TFtpServer::PostAbortTransfer(TFtpCtrlSocket& client) {
     PostAction(Action::AbortTransfer, client);
-}
-void TFtpServer::PostCloseData(TFtpCtrlSocket& client) {
-    PostAction(Action::CloseData, client);
 }
 void TFtpServer::PostStartSend(TFtpCtrlSocket& client) {
     PostAction(Action::StartSend, client);
@@ -275,7 +306,8 @@ TFtpCtrlSocket* TFtpServer::FindClient(TFtpCtrlSocket* client, int32_t id) const
 void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id, uint32_t serial) {
     TFtpCtrlSocket* client = FindClient(target, id);
     if (!client) return; // gone, or its slot now holds another session
-    const bool sameTransfer = client->TransferPending && client->TransferSerial == serial;
+    const TTransfer* transfer = client->Transfer();
+    const bool sameTransfer = transfer && transfer->Serial == serial;
     switch (action) {
     case Action::Close:
         if (client->AllSent())
@@ -287,28 +319,19 @@ void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id, ui
         RemoveClient(*client);
         break;
     case Action::AbortTransfer:
-        if (client->DataSocket) {
-            client->DataSocket->ShutDown(2);
-            client->DataSocket->Close();
-        }
-        break;
-    case Action::CloseData:
-        if (client->DataSocket) client->DataSocket->Close();
+        if (sameTransfer) client->DataChannel->Abort(TTransferEnd::Aborted);
         break;
     case Action::StartSend:
-        if (sameTransfer) StartSendData(*client);
-        break;
-    case Action::EndWaiting:
-        if (sameTransfer) EndWaitingTransfer(*client);
+        if (sameTransfer) StartTransfer(*client);
         break;
     }
 }
 
 void TFtpServer::RemoveClient(TFtpCtrlSocket& client) {
     // A transfer still running ends as if its data connection dropped.
-    if (client.DataSessionActive && client.DataSocket && client.DataSocket->OnSessionClosed) {
+    if (client.TransferRunning()) {
         try {
-            client.DataSocket->OnSessionClosed(*client.DataSocket, net::WSAENOTCONN);
+            client.DataChannel->Abort(TTransferEnd::ConnectionLost, net::WSAENOTCONN);
         } catch (...) {
         }
     }
@@ -332,6 +355,8 @@ void TFtpServer::RemoveClient(TFtpCtrlSocket& client) {
 // ---- dispatch --------------------------------------------------------------
 
 void TFtpServer::SendAnswer(TFtpCtrlSocket& client, TFtpString answer) {
+    // A refused client has heard its last reply.
+    if (client.Refused) return;
     // Each reply goes out whole: a line cut short would end inside a path.
     try {
         if (OnAnswerToClient) OnAnswerToClient(*this, client, answer);
@@ -420,11 +445,9 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         answer = std::string("501 ") + Reason(e);
     }
     if (!keepsRenameSource) ForgetRenameSource(client);
-    if (client.AnswerDeferred) {
-        client.AnswerDeferred = false;
-        return;
-    }
-    SendAnswer(client, answer);
+    // A command that answers later (a delayed login failure, QUIT during a
+    // transfer) leaves no answer.
+    if (!answer.empty()) SendAnswer(client, answer);
 }
 
 std::string TFtpServer::Reason(const std::exception& e) {
@@ -466,7 +489,12 @@ TFtpServer::TCheckedPath TFtpServer::CheckWith(const TFtpSrvValidateEvent& event
     check.Path = ClientFilePath(client, params);
     check.Shown = check.Path;
     TFtpString asked = check.Path;
-    if (event) event(*this, client, asked, check.Allowed);
+    // SECURITY: a check without a handler refuses.
+    check.Allowed = false;
+    if (event) {
+        check.Allowed = true;
+        event(*this, client, asked, check.Allowed);
+    }
     // Act on exactly the path the check saw.
     check.Path = AcceptHostPath(std::move(asked));
     return check;
@@ -475,8 +503,10 @@ TFtpServer::TCheckedPath TFtpServer::CheckWith(const TFtpSrvValidateEvent& event
 std::optional<std::string> TFtpServer::PathAfterHook(TFtpCtrlSocket& client,
                                                      const std::string& params) {
     TFtpString asked = ClientFilePath(client, params);
+    // SECURITY: without the host's hook nothing is looked up.
+    if (!OnCommandSize) return std::nullopt;
     try {
-        if (OnCommandSize) OnCommandSize(*this, client, asked);
+        OnCommandSize(*this, client, asked);
     } catch (const EFtpPathRefused&) {
         return std::nullopt;
     }

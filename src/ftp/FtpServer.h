@@ -18,6 +18,15 @@
 
 namespace ftp {
 
+// Where the server listens besides its main Addr and Port, and what the
+// connections it takes start with (a later transport: implicit TLS).
+enum class TListenerKind { Plain };
+struct TListenerSpec {
+    std::string Addr;
+    std::string Port;
+    TListenerKind Kind = TListenerKind::Plain;
+};
+
 struct TFtpSrvCommandTableItem {
     std::string KeyWord;
     TFtpSrvCommandProc Proc;
@@ -52,6 +61,8 @@ class TFtpServer {
     int32_t PassivePortMin = 0;
     int32_t PassivePortMax = 0;
     std::string PassiveAddress;
+    // Listeners opened by Start after the main one (Addr, Port).
+    std::vector<TListenerSpec> ExtraListeners;
     // Creates the session object for each accepted client.
     std::function<std::unique_ptr<TFtpCtrlSocket>()> ClientClass;
 
@@ -85,6 +96,10 @@ class TFtpServer {
     // Changing a file's time or mode (MFMT, SITE UTIME, SITE CHMOD): the
     // host decides and says where to act, as for the other checks.
     TFtpSrvValidateEvent OnValidateChange;
+    // Something in the engine that cannot happen did (a data channel told
+    // to change state where it cannot): the host logs it; the engine has
+    // already put things right (the channel reset, its transfer aborted).
+    TFtpSrvFaultEvent OnFault;
     // MLST's "perm" fact of one item.
     TFtpSrvItemPermEvent OnItemPerm;
 
@@ -97,8 +112,12 @@ class TFtpServer {
     TFtpCtrlSocket* Client(int index) const;
     void AddCommand(const std::string& keyword, TFtpSrvCommandProc proc);
     void SendAnswer(TFtpCtrlSocket& client, TFtpString answer);
-    bool Listening() const { return listener_->State() == net::wsListening; }
-    net::TWSocket& ServerWSocket() { return *listener_; }
+    // The main listener listens.
+    bool Listening() const;
+    // The host refuses a client (its address, its limits): `reply` is the
+    // last line it hears, the connection closes once that went out, and
+    // nothing after it is read or answered. Before the banner, no banner.
+    void Refuse(TFtpCtrlSocket& client, const std::string& reply);
     // Local port the listener is bound to (useful with Port "0").
     int ListeningPort();
 
@@ -107,7 +126,6 @@ class TFtpServer {
     void PostCloseRequest(TFtpCtrlSocket& client);
     void PostRemoveClient(TFtpCtrlSocket& client);
     void PostAbortTransfer(TFtpCtrlSocket& client);
-    void PostCloseData(TFtpCtrlSocket& client);
     // Starts the data connection of a download later (the host calls it
     // after a delayed send).
     void PostStartSend(TFtpCtrlSocket& client);
@@ -120,19 +138,25 @@ class TFtpServer {
     void CheckDataTimeOuts(int64_t now);
 
   private:
-    enum class Action { Close, Remove, AbortTransfer, CloseData, StartSend, EndWaiting };
+    struct TListener {
+        TListenerSpec Spec;
+        std::unique_ptr<net::TWSocket> Socket;
+    };
+    void Listen(TListener& listener, bool main);
+    enum class Action { Close, Remove, AbortTransfer, StartSend };
 
     void PostAction(Action action, TFtpCtrlSocket& client);
     void RunAction(Action action, TFtpCtrlSocket* client, int32_t id, uint32_t serial);
     TFtpCtrlSocket* FindClient(TFtpCtrlSocket* client, int32_t id) const;
     void RemoveClient(TFtpCtrlSocket& client);
-    void ServerWSocketSessionAvailable(uint16_t error);
+    void ServerWSocketSessionAvailable(TListener& listener, uint16_t error);
     void ServerWSocketChangeState(net::TSocketState next);
     void ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen);
     void ClientSessionClosed(TFtpCtrlSocket& client);
     void ClientDataSent(TFtpCtrlSocket& client);
     void FillCommandTable();
-    void DelayLoginFailure(TFtpCtrlSocket& client);
+    // Answers a wrong password later (false: at once, as no delay is set).
+    bool DelayLoginFailure(TFtpCtrlSocket& client);
     static void ForgetRenameSource(TFtpCtrlSocket& client);
     // An exception's message as reply text: on one line, whatever it held.
     static std::string Reason(const std::exception& e);
@@ -145,7 +169,7 @@ class TFtpServer {
     struct TCheckedPath {
         std::string Shown; // as first built, for the replies
         std::string Path;  // where the command acts: exactly what the host checked
-        bool Allowed = true;
+        bool Allowed = false;
     };
     // Builds the path of a command's argument and lets the host's check
     // decide and say where to act. The caller restores the directory the
@@ -230,62 +254,65 @@ class TFtpServer {
     static int NetworkProtocol(TFtpCtrlSocket& client);
 
     // ---- data connections ----
-    void StartSendData(TFtpCtrlSocket& client);
-    void StartUpload(TFtpCtrlSocket& client);
-    void StartDataConnection(TFtpCtrlSocket& client, bool upload);
-    void ConnectActive(TFtpCtrlSocket& client, bool bindFtpData);
-    void AttachDataHandlers(TFtpCtrlSocket& client, bool upload);
-    void DataPassiveAccept(TFtpCtrlSocket& client);
-    void PassiveConnectionFailed(TFtpCtrlSocket& client);
-    // A transfer command was accepted: one transfer at a time, and the
-    // command that started it decides its replies.
-    void BeginTransfer(TFtpCtrlSocket& client);
-    // Ends a transfer whose data connection never took over (aborted, or
-    // lost before it was accepted) with the transfer's own last reply.
-    void EndWaitingTransfer(TFtpCtrlSocket& client);
-    // Opens the file of a download before its 150; false with the reply set
-    // when it cannot be read.
-    bool OpenDownloadFile(TFtpCtrlSocket& client, const std::string& shown, TFtpString& answer);
-    // Opens and locks the file of an upload before its 150; false with the
-    // reply set when it cannot be written or another upload holds it.
-    bool OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown, TFtpString& answer);
-    // The last reply of a transfer that failed, or empty when it did not.
-    static std::string FailedTransferReply(const TFtpCtrlSocket& client, bool connectFailed,
-                                           uint16_t error);
-    // Starts an upload whose file is open; gives it up if that fails.
-    void BeginUpload(TFtpCtrlSocket& client);
-    // Gives up an upload whose data connection never came.
-    void AbandonUpload(TFtpCtrlSocket& client);
-    // The host heard of a transfer (its check passed) that will not run.
-    void TransferDidNotStart(TFtpCtrlSocket& client, bool upload);
-    void DataRetrConnected(TFtpCtrlSocket& client, uint16_t error);
-    void DataRetrDataSent(TFtpCtrlSocket& client, uint16_t error);
-    void DataRetrClosed(TFtpCtrlSocket& client, uint16_t error);
-    void DataStorConnected(TFtpCtrlSocket& client, uint16_t error);
-    void DataStorAvailable(TFtpCtrlSocket& client, uint16_t error);
+    // The session's data channel, made on first use with its events bound
+    // to this engine.
+    TDataChannel& ChannelOf(TFtpCtrlSocket& client);
+    // A transfer of `command` moving `stream`, for the channel.
+    std::unique_ptr<TTransfer> NewTransfer(TFtpCtrlSocket& client, TFtpCmdType command,
+                                           std::unique_ptr<common::TStream> stream);
+    // Hands the transfer to the channel: it runs from now until its last reply.
+    void AcceptTransfer(TFtpCtrlSocket& client, std::unique_ptr<TTransfer> transfer);
+    // Starts the accepted transfer's data connection.
+    void StartTransfer(TFtpCtrlSocket& client);
+    // PASV or PORT said where the next data connection comes from.
+    static bool DataPathKnown(const TFtpCtrlSocket& client);
+    // The channel's events.
+    void TransferConnected(TFtpCtrlSocket& client);
+    void TransferDrained(TFtpCtrlSocket& client, uint16_t error);
+    void TransferReadable(TFtpCtrlSocket& client);
+    void TransferEnded(TFtpCtrlSocket& client);
+    void DownloadEnded(TFtpCtrlSocket& client, TTransfer& transfer);
+    void UploadEnded(TFtpCtrlSocket& client, TTransfer& transfer);
+    // Opens the file of a download before its 150; nothing, with the reply
+    // set, when it cannot be read.
+    std::unique_ptr<common::TFileStream>
+    OpenDownloadFile(TFtpCtrlSocket& client, const std::string& shown, TFtpString& answer);
+    // Opens and locks the file of an upload before its 150; nothing, with
+    // the reply set, when it cannot be written or another upload holds it.
+    // `created`: the file did not exist before.
+    std::unique_ptr<common::TFileStream> OpenUploadFile(TFtpCtrlSocket& client,
+                                                        const std::string& shown,
+                                                        TFtpString& answer, bool& created);
+    // Starts an upload whose file is open.
+    void BeginUpload(TFtpCtrlSocket& client, std::unique_ptr<common::TFileStream> file,
+                     bool created);
+    // The last reply of a transfer that did not complete, or empty.
+    static std::string FailedTransferReply(const TFtpCtrlSocket& client, const TTransfer& transfer);
     // Receives up to one chunk: straight into the upload's file (`bytes`
     // null) or into the chunk buffer (`bytes` points there). `lost`: the
     // error that broke the connection, if any.
-    int ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost);
+    int ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const char*& bytes, int& lost);
     // Writes a received block to the upload's file, line ends converted in
     // ASCII mode.
-    void StoreReceived(TFtpCtrlSocket& client, const char* bytes, int n);
-    void DataStorClosed(TFtpCtrlSocket& client, uint16_t error);
-    void SendNextChunk(TFtpCtrlSocket& client);
+    void StoreReceived(TTransfer& transfer, const char* bytes, int n);
+    void SendNextChunk(TFtpCtrlSocket& client, TTransfer& transfer);
+    // Ends the running transfer with "426 ...; <reason>" (from the loop: the
+    // socket whose handler found the fault is not closed under it).
     void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);
-    void ResetAfterDataClose(TFtpCtrlSocket& client);
     // After a transfer's last reply: the close that a QUIT during it asked for.
-    void CloseIfQuitPending(TFtpCtrlSocket& client);
+    void CloseIfQuitPending(TFtpCtrlSocket& client, const TTransfer& transfer);
     void CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                           bool append);
     void CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                         bool detailed, bool machine = false);
-    // Leaves the listing of `dir` (the argument's path, separators turned)
-    // in the session's DataStream: the host's, or else the engine's own.
-    void MakeListing(TFtpCtrlSocket& client, TFtpString& dir, bool detailed, bool machine);
+    // The listing of `dir` (the argument's path, separators turned): the
+    // host's, or else the engine's own.
+    std::unique_ptr<common::TStream> MakeListing(TFtpCtrlSocket& client, TFtpString& dir,
+                                                 bool detailed, bool machine);
 
     net::EventLoop& loop_;
-    std::unique_ptr<net::TWSocket> listener_;
+    // The main listener first (the one OnStart and OnStop follow).
+    std::vector<TListener> listeners_;
     std::vector<std::unique_ptr<TFtpCtrlSocket>> clients_;
     int32_t clientNum_ = 0;
     // Picks passive ports when no range is set (see OpenPassive); seeded

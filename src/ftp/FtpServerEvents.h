@@ -12,6 +12,8 @@ namespace ftp {
 class TFtpServer;
 
 using TFtpSrvNotifyEvent = std::function<void(TFtpServer& Sender)>;
+using TFtpSrvFaultEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, const std::string& Fault)>;
 using TFtpSrvClientConnectEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, uint16_t AError)>;
 using TFtpSrvAuthenticateEvent =

@@ -48,13 +48,11 @@ void TFtpServer::CommandAPPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                                   bool append) {
-    if (client.TransferPending) {
+    if (client.TransferRunning()) {
         answer = kTransferBusy;
         return;
     }
     client.FileName = SlashToBackslash(params);
-    client.SetAbortingTransfer(false);
-    client.TransferError = "Transfer Ok";
     TDirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidatePut, client, params);
     if (!check.Allowed) {
@@ -62,30 +60,36 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
         return;
     }
     client.FilePath = check.Path;
+    // Nowhere to receive from: refused before the file is touched (opening
+    // it would cut an existing file for nothing).
+    if (!DataPathKnown(client)) {
+        answer = "503 Use PORT or PASV first.";
+        return;
+    }
     // A resume point past the end would make a sparse file of any size.
     const int64_t size = common::FileSizeOf(check.Path);
     if (client.RestartPos > 0 && client.RestartPos > (size < 0 ? 0 : size)) {
         answer = "554 Requested action not taken: invalid REST parameter.";
-        TransferDidNotStart(client, true);
         return;
     }
-    if (!OpenUploadFile(client, check.Shown, answer)) {
-        TransferDidNotStart(client, true);
-        return;
-    }
-    if (append) client.RestartPos = client.DataStream->Size();
-    BeginUpload(client);
+    bool created = false;
+    std::unique_ptr<common::TFileStream> file =
+        OpenUploadFile(client, check.Shown, answer, created);
+    if (!file) return;
+    if (append) client.RestartPos = file->Size();
+    const int64_t at = client.RestartPos;
+    BeginUpload(client, std::move(file), created);
     if (append)
         answer = common::Format("150 APPE supported.  Ready to append file \"%s\" at offset %lld.",
-                                params.c_str(), static_cast<long long>(client.RestartPos));
+                                params.c_str(), static_cast<long long>(at));
     else
         answer = "150 Opening data connection for " + params + ".";
 }
 
-bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown,
-                                TFtpString& answer) {
+std::unique_ptr<common::TFileStream> TFtpServer::OpenUploadFile(TFtpCtrlSocket& client,
+                                                                const std::string& shown,
+                                                                TFtpString& answer, bool& created) {
     using common::TFileStream;
-    client.ReleaseDataStream();
     const bool existed = common::AnyEntryExists(client.FilePath);
     const bool append = client.CurrentCommand == ftpcAPPE;
     const TFileStream::Mode mode = append                              ? TFileStream::fmAppend
@@ -96,50 +100,38 @@ bool TFtpServer::OpenUploadFile(TFtpCtrlSocket& client, const std::string& shown
         file = std::make_unique<TFileStream>(client.FilePath, mode);
     } catch (const std::exception& e) {
         answer = "550 '" + shown + "': " + Reason(e) + ".";
-        return false;
+        return nullptr;
     }
     // One writer per file: a second upload would interleave its bytes with
     // the first one's. Readers are still served.
     if (!file->TryLockForWriting()) {
         answer = "450 File busy.";
-        return false;
+        return nullptr;
     }
     // Replaced, not resumed: cut only once the lock is held.
     if (!append && client.RestartPos == 0 && !file->Truncate(0)) {
         answer = "550 '" + shown + "': " + std::strerror(errno) + ".";
-        return false;
+        return nullptr;
     }
     file->Seek(client.RestartPos);
-    client.UploadCreatedFile = !existed;
-    client.ReceiveThroughPipe = file->Splices();
-    client.OwnedStream = std::move(file);
-    client.DataStream = client.OwnedStream.get();
-    client.HasOpenedFile = true;
-    return true;
+    created = !existed;
+    return file;
 }
 
-void TFtpServer::BeginUpload(TFtpCtrlSocket& client) {
-    BeginTransfer(client);
-    try {
-        StartUpload(client);
-    } catch (...) {
-        AbandonUpload(client);
-        throw;
-    }
-}
-
-void TFtpServer::AbandonUpload(TFtpCtrlSocket& client) {
-    // A file this upload made and never wrote goes again.
-    const bool remove =
-        client.UploadCreatedFile && client.DataStream && client.DataStream->Size() == 0;
-    client.ReleaseDataStream();
-    client.TransferPending = false;
-    if (remove) common::DeleteFileAt(client.FilePath);
-    client.UploadCreatedFile = false;
+void TFtpServer::BeginUpload(TFtpCtrlSocket& client, std::unique_ptr<common::TFileStream> file,
+                             bool created) {
+    const bool splices = file->Splices();
+    std::unique_ptr<TTransfer> transfer =
+        NewTransfer(client, client.CurrentCommand, std::move(file));
+    transfer->CreatedFile = created;
+    transfer->ZeroCopy = splices;
+    transfer->StoredName = client.FileName;
+    AcceptTransfer(client, std::move(transfer));
+    StartTransfer(client);
 }
 
 void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, TFtpString& answer) {
-    if (client.TransferPending) {
+    if (client.TransferRunning()) {
         answer = kTransferBusy;
         return;
     }
@@ -152,31 +144,37 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
         for (int attempt = 0; attempt < 8; ++attempt) {
             if (!named || attempt > 0) name = UniqueFileName();
             client.FileName = SlashToBackslash(name);
-            client.SetAbortingTransfer(false);
-            client.TransferError = "Transfer Ok";
             client.RestartPos = 0;
             TFtpString path = ClientFilePath(client, client.FileName);
             const std::string shown = path;
             // A name made here stands for its whole path in the session.
             if (!named || attempt > 0) client.FileName = shown;
-            bool allowed = true;
+            bool allowed = false; // refused unless the host's check allows it
             {
                 TDirectoryGuard restore(client);
-                if (OnValidatePut) OnValidatePut(*this, client, path, allowed);
+                if (OnValidatePut) {
+                    allowed = true;
+                    OnValidatePut(*this, client, path, allowed);
+                }
             }
             if (!allowed) {
                 answer = "550 Permission Denied";
                 return;
             }
             client.FilePath = AcceptHostPath(path);
-            if (common::AnyEntryExists(client.FilePath)) continue;
-            if (!OpenUploadFile(client, shown, answer)) {
-                if (common::AnyEntryExists(client.FilePath)) continue; // taken meanwhile
-                TransferDidNotStart(client, true);
+            if (!DataPathKnown(client)) {
+                answer = "503 Use PORT or PASV first.";
                 return;
             }
-            client.TransferFileName = client.FileName;
-            BeginUpload(client);
+            if (common::AnyEntryExists(client.FilePath)) continue;
+            bool created = false;
+            std::unique_ptr<common::TFileStream> file =
+                OpenUploadFile(client, shown, answer, created);
+            if (!file) {
+                if (common::AnyEntryExists(client.FilePath)) continue; // taken meanwhile
+                return;
+            }
+            BeginUpload(client, std::move(file), created);
             // RFC 1123: the name the file was stored under, as the client
             // can name it from where it stands.
             answer = "150 FILE: " + name;
@@ -188,33 +186,23 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
     }
 }
 
-void TFtpServer::DataStorConnected(TFtpCtrlSocket& client, uint16_t error) {
-    client.DataActivityTick = common::TickCount();
-    client.DataSessionActive = true;
-    client.PassiveMode = false;
-    if (error != 0) client.DataConnectFailed = true;
-    if (OnStorSessionConnected) OnStorSessionConnected(*this, client, client.Data(), error);
-}
-
 namespace {
 
-// The file the engine opened for this upload, when the received bytes can go
-// into it through the session's pipe (made here on first use).
-common::TFileStream* PipedUploadFile(TFtpCtrlSocket& client) {
+// The transfer's file, when the received bytes can go into it through the
+// transfer's pipe (made here on first use).
+common::TFileStream* PipedUploadFile(TTransfer& transfer) {
     // Text in ASCII mode is converted on its way: through memory.
-    if (client.TransferAscii || !client.ReceiveThroughPipe || !client.HasOpenedFile ||
-        client.DataStream != client.OwnedStream.get())
-        return nullptr;
-    auto* file = dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
+    if (transfer.Ascii || !transfer.ZeroCopy) return nullptr;
+    auto* file = dynamic_cast<common::TFileStream*>(transfer.Stream.get());
     if (file && !file->Splices()) file = nullptr;
-    if (file && !client.UploadPipe) {
+    if (file && !transfer.Pipe) {
         try {
-            client.UploadPipe = std::make_unique<common::TPipe>();
+            transfer.Pipe = std::make_unique<common::TPipe>();
         } catch (const std::exception&) {
             file = nullptr; // no descriptor left: through memory
         }
     }
-    if (!file) client.ReceiveThroughPipe = false;
+    if (!file) transfer.ZeroCopy = false;
     return file;
 }
 
@@ -232,17 +220,18 @@ int ReceiveSmall(net::TWSocket& data, common::TFileStream& file, int& lost) {
 
 } // namespace
 
-int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost) {
-    // Take what is pending, up to one chunk, so each block is written with
+int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const char*& bytes,
+                             int& lost) {
+    // Take what is waiting, up to one chunk, so each block is written with
     // one call however the bytes arrived.
-    net::TWSocket& data = client.Data();
+    net::TWSocket& data = client.DataChannel->Socket();
     int n = 0;
     lost = 0; // the error that broke the connection, if any
     bytes = nullptr;
     // An aborting transfer's bytes are read and dropped, never written.
-    common::TFileStream* file = client.AbortingTransfer() ? nullptr : PipedUploadFile(client);
+    common::TFileStream* file = client.AbortingTransfer() ? nullptr : PipedUploadFile(transfer);
     if (file) {
-        const common::TPipe& pipe = *client.UploadPipe;
+        const common::TPipe& pipe = *transfer.Pipe;
         while (n < kChunkSize) {
             const int got = data.ReceiveInto(pipe.WriteEnd(), kChunkSize - n);
             if (got > 0) {
@@ -253,7 +242,7 @@ int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lo
                 continue;
             }
             if (got == net::TCustomWSocket::kReceiveIntoUnsupported) {
-                if (n == 0) client.ReceiveThroughPipe = false; // through memory from here on
+                if (n == 0) transfer.ZeroCopy = false; // through memory from here on
                 break;
             }
             if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) {
@@ -280,73 +269,78 @@ int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lo
     return n;
 }
 
-void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = client.Data();
+void TFtpServer::TransferReadable(TFtpCtrlSocket& client) {
+    TDataChannel& channel = *client.DataChannel;
+    TTransfer& transfer = *channel.Transfer();
     try {
         const char* bytes = nullptr; // null: already in the file
         int lost = 0;
-        const int n = ReceiveChunk(client, bytes, lost);
+        const int n = ReceiveChunk(client, transfer, bytes, lost);
         if (client.AbortingTransfer()) return;
         if (n > 0) {
-            client.DataActivityTick = common::TickCount();
-            if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, bytes, n, error);
-            if (bytes && client.DataStream) StoreReceived(client, bytes, n);
+            transfer.ActivityTick = common::TickCount();
+            if (OnStorDataAvailable)
+                OnStorDataAvailable(*this, client, channel.Socket(), bytes, n, 0);
+            if (bytes && transfer.Stream) StoreReceived(transfer, bytes, n);
+            // Bytes of the file: what reached it, whatever the wire carried.
+            if (!bytes) transfer.FileBytes += n;
         }
         // A reset connection may have lost bytes in flight: never a success.
         if (lost != 0) throw EFtpServerException("Receive: error #" + std::to_string(lost));
     } catch (const std::exception& e) {
-        if (!client.AbortingTransfer()) FailTransfer(client, Reason(e));
+        FailTransfer(client, Reason(e));
     }
 }
 
-void TFtpServer::StoreReceived(TFtpCtrlSocket& client, const char* bytes, int n) {
+void TFtpServer::StoreReceived(TTransfer& transfer, const char* bytes, int n) {
     std::string text;
-    if (client.TransferAscii) {
-        client.AsciiIn.Convert(bytes, static_cast<size_t>(n), text);
+    if (transfer.Ascii) {
+        transfer.AsciiIn.Convert(bytes, static_cast<size_t>(n), text);
         bytes = text.data();
         n = static_cast<int>(text.size());
     }
-    if (n > 0 && client.DataStream->Write(bytes, n) != n)
+    if (n > 0 && transfer.Stream->Write(bytes, n) != n)
         throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
+    transfer.FileBytes += n;
 }
 
-void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
-    net::TWSocket& data = client.Data();
-    const bool connectFailed = client.DataConnectFailed;
-    client.DataConnectFailed = false;
+void TFtpServer::UploadEnded(TFtpCtrlSocket& client, TTransfer& transfer) {
     // A CR that ended the text is stored as it came.
     std::string rest;
-    if (client.TransferAscii) client.AsciiIn.Finish(rest);
-    if (!rest.empty() && client.DataStream &&
-        client.DataStream->Write(rest.data(), static_cast<int64_t>(rest.size())) !=
-            static_cast<int64_t>(rest.size()) &&
-        !client.AbortingTransfer()) {
-        client.TransferError = std::string("Write error: ") + std::strerror(errno);
-        client.SetAbortingTransfer(true);
+    if (transfer.Ascii) transfer.AsciiIn.Finish(rest);
+    if (!rest.empty() && transfer.Stream && transfer.End == TTransferEnd::Complete) {
+        if (transfer.Stream->Write(rest.data(), static_cast<int64_t>(rest.size())) ==
+            static_cast<int64_t>(rest.size())) {
+            transfer.FileBytes += static_cast<int64_t>(rest.size());
+        } else {
+            client.TransferError = std::string("Write error: ") + std::strerror(errno);
+            client.SetAbortingTransfer(true);
+            transfer.End = TTransferEnd::Aborted;
+        }
     }
-    // Never connected (failed, aborted or timed out): a file it made goes.
-    if (connectFailed || !client.DataSessionActive) AbandonUpload(client);
-    ResetAfterDataClose(client);
-    client.UploadCreatedFile = false;
+    // Never connected (failed, aborted or timed out): a file it made and
+    // never wrote goes again.
+    const bool neverWritten = transfer.CreatedFile && !transfer.Connected && transfer.Stream &&
+                              transfer.Stream->Size() == 0;
+    transfer.Stream.reset();
+    transfer.Pipe.reset();
+    if (neverWritten) common::DeleteFileAt(client.FilePath);
     // The host hears of a connection that could not be made as a failure.
+    uint16_t error = transfer.End == TTransferEnd::Complete ? 0 : transfer.LostError;
+    if (transfer.End != TTransferEnd::Complete && error == 0) error = net::WSAENOTCONN;
     if (OnStorSessionClosed)
-        OnStorSessionClosed(*this, client, data,
-                            connectFailed && !error ? static_cast<uint16_t>(net::WSAENOTCONN)
-                                                    : error);
+        OnStorSessionClosed(*this, client, client.DataChannel->Socket(), error);
     // The reply belongs to the command that started this upload, whatever
     // the client sent since.
-    const TFtpCmdType command = client.TransferCommand;
-    const std::string failure = FailedTransferReply(client, connectFailed, error);
-    if (!failure.empty()) {
+    const std::string failure = FailedTransferReply(client, transfer);
+    if (!failure.empty())
         SendAnswer(client, failure);
-    } else if (command == ftpcAPPE) {
+    else if (transfer.Command == ftpcAPPE)
         SendAnswer(client, "226 File received ok");
-    } else if (command == ftpcSTOU) {
-        SendAnswer(client, "226 '" + client.TransferFileName + "': file created.");
-    } else {
+    else if (transfer.Command == ftpcSTOU)
+        SendAnswer(client, "226 '" + transfer.StoredName + "': file created.");
+    else
         SendAnswer(client, "226 File received complete");
-    }
-    CloseIfQuitPending(client);
 }
 
 } // namespace ftp

@@ -1,5 +1,5 @@
-// Pieces the transfer commands share: the chunk size and buffer, the busy
-// reply and which commands upload.
+// Pieces the transfer commands share: the chunk size and buffer, and the
+// busy reply.
 #pragma once
 
 #include "ftp/FtpCtrlSocket.h"
@@ -18,10 +18,6 @@ inline char* ChunkBuffer(TFtpCtrlSocket& client) {
     if (client.DataBuf.size() != static_cast<size_t>(kChunkSize))
         client.DataBuf.assign(kChunkSize, '\0');
     return client.DataBuf.data();
-}
-
-inline bool IsUploadCommand(TFtpCmdType code) {
-    return code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU;
 }
 
 } // namespace ftp

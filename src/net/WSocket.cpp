@@ -10,8 +10,6 @@
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
-#include <sys/ioctl.h>
-#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -135,6 +133,7 @@ uint32_t TCustomWSocket::WantedEvents() const {
     if (state_ == wsListening) return EPOLLIN;
     uint32_t want = receiving_ ? EPOLLIN | EPOLLRDHUP : 0;
     if (state_ == wsConnecting || !queue_.empty() || fileSent_) want |= EPOLLOUT;
+    if (transport_) want |= transport_->ExtraEvents();
     return want;
 }
 
@@ -239,24 +238,44 @@ void TCustomWSocket::DispatchReady(uint32_t events) {
 void TCustomWSocket::ReceiveLoop(bool useLoopOption) {
     std::weak_ptr<int> alive = life_;
     const uint64_t gen = generation_;
-    int lastPending = -1;
-    while (!alive.expired() && gen == generation_ && fd_ != INVALID_SOCKET) {
+    auto same = [&] { return !alive.expired() && gen == generation_ && fd_ != INVALID_SOCKET; };
+    while (same()) {
+        readDrained_ = false;
+        const int64_t before = readCount_;
         if (HasDataAvailableHandler()) {
             TriggerDataAvailable(0);
         } else {
             char discard[1024];
-            ssize_t n = ::recv(fd_, discard, sizeof discard, 0);
-            if (n <= 0) break;
-            readCount_ += n;
+            if (Receive(discard, sizeof discard) <= 0) break;
         }
-        if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET) break;
+        if (!same()) return;
         if (useLoopOption && (ComponentOptions & wsoNoReceiveLoop)) break;
-        int pending = PendingBytes();
-        // Stop when nothing is left, or when the handler took nothing (it will
-        // be told again on the next readiness).
-        if (pending <= 0 || pending == lastPending) break;
-        lastPending = pending;
+        // Go on while the handler's last read filled its buffer (more may
+        // wait) or the transport holds bytes; stop when it said there is
+        // nothing more for now, or when the handler took nothing (it is
+        // told again at the next readiness).
+        const bool held = transport_ && transport_->Pending() > 0;
+        if (readCount_ == before || (!held && (readDrained_ || !lastReadFull_))) break;
     }
+    if (same() && transport_ && transport_->Pending() > 0) PostPendingRead();
+}
+
+void TCustomWSocket::PostPendingRead() {
+    if (pendingReadPosted_ || !receiving_) return;
+    pendingReadPosted_ = true;
+    std::weak_ptr<int> alive = life_;
+    const uint64_t gen = generation_;
+    loop_.Post([this, alive, gen] {
+        if (alive.expired()) return;
+        pendingReadPosted_ = false;
+        if (gen != generation_ || fd_ == INVALID_SOCKET || paused_ || !receiving_) return;
+        try {
+            ReceiveLoop(true);
+        } catch (const std::exception& e) {
+            if (!alive.expired()) HandleBackgroundException(e);
+        }
+        if (!alive.expired()) UpdateInterest();
+    });
 }
 
 void TCustomWSocket::WriteReady(uint16_t error) {
@@ -437,6 +456,7 @@ void TCustomWSocket::SetHSocket(int handle, bool readyFlags) {
         ChangeState(wsClosed);
     }
     fd_ = handle;
+    transport_ = std::make_unique<TPlainTransport>(fd_);
     ++generation_;
     closeFired_ = false;
     if (!readyFlags) {
@@ -489,6 +509,7 @@ void TCustomWSocket::Connect() {
     int fd = ::socket(addr.Family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return SocketError("Connect (socket)", SocketErrorFromErrno(errno));
     fd_ = fd;
+    transport_ = std::make_unique<TPlainTransport>(fd_);
     ++generation_;
     closeFired_ = false;
     ChangeState(wsOpened);
@@ -571,23 +592,19 @@ int TCustomWSocket::SendFile(int fileFd, int64_t& offset, int len) {
     if (!queue_.empty()) return -1;
     int total = 0;
     while (total < len) {
-        off_t at = static_cast<off_t>(offset);
-        const ssize_t n = ::sendfile(fd_, fileFd, &at, static_cast<size_t>(len - total));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            // A file system that cannot send from its cache: the caller copies.
-            if (total == 0 &&
-                (errno == EINVAL || errno == ESPIPE || errno == ENOSYS || errno == EOPNOTSUPP))
-                return kSendFileUnsupported;
-            const int err = SocketErrorFromErrno(errno);
-            if (err == WSAEWOULDBLOCK) break;
-            SendFailed("SendFile", err);
+        const TIoResult r = transport_->SendFile(fileFd, offset, static_cast<size_t>(len - total));
+        if (r.Status == TIoStatus::Unsupported) {
+            if (total == 0) return kSendFileUnsupported; // the caller copies
+            break;
+        }
+        if (r.Status == TIoStatus::WouldBlock) break;
+        if (r.Status == TIoStatus::Error) {
+            SendFailed("SendFile", r.Error);
             return -1;
         }
-        if (n == 0) break; // the file ends here
-        offset += n;
-        total += static_cast<int>(n);
-        if (OnSendData) OnSendData(*this, static_cast<int>(n));
+        if (r.Bytes == 0) break; // the file ends here
+        total += static_cast<int>(r.Bytes);
+        if (OnSendData) OnSendData(*this, static_cast<int>(r.Bytes));
         if (fd_ == INVALID_SOCKET) return total;
     }
     if (total == len) {
@@ -625,7 +642,6 @@ int TCustomWSocket::SendStr(const std::string& s) {
 
 void TCustomWSocket::TryToSend() {
     if (fd_ == INVALID_SOCKET) return;
-    const int flags = MSG_NOSIGNAL | (SendFlags == wsSendUrgent ? MSG_OOB : 0);
     while (!queue_.empty()) {
         // Gather the unread parts of the leading blocks into one system send.
         constexpr size_t kMaxIov = 64;
@@ -648,17 +664,13 @@ void TCustomWSocket::TryToSend() {
                 queue_.pop_front();
             break;
         }
-        msghdr msg{};
-        msg.msg_iov = iov;
-        msg.msg_iovlen = count;
-        ssize_t sent = ::sendmsg(fd_, &msg, flags);
-        if (sent < 0) {
-            int err = SocketErrorFromErrno(errno);
-            if (errno == EINTR) continue;
-            if (err == WSAEWOULDBLOCK) break;
-            SendFailed("TryToSend failed", err);
+        const TIoResult r = transport_->Write(iov, count, SendFlags == wsSendUrgent);
+        if (r.Status == TIoStatus::WouldBlock) break;
+        if (r.Status != TIoStatus::Done) {
+            SendFailed("TryToSend failed", r.Error ? r.Error : WSAENOTCONN);
             return;
         }
+        const ssize_t sent = static_cast<ssize_t>(r.Bytes);
         if (OnSendData) OnSendData(*this, static_cast<int>(sent));
         size_t left = static_cast<size_t>(sent);
         while (left > 0 && !queue_.empty()) {
@@ -675,54 +687,62 @@ void TCustomWSocket::TryToSend() {
     if (queue_.empty()) allSent_ = true;
 }
 
+int TCustomWSocket::ReadResult(const TIoResult& result, size_t wanted) {
+    switch (result.Status) {
+    case TIoStatus::Done:
+        readCount_ += static_cast<int64_t>(result.Bytes);
+        lastReadFull_ = result.Bytes == wanted;
+        return static_cast<int>(result.Bytes);
+    case TIoStatus::End:
+        readDrained_ = true;
+        return 0;
+    case TIoStatus::Unsupported:
+        return kReceiveIntoUnsupported;
+    case TIoStatus::WouldBlock:
+        readDrained_ = true;
+        lastError_ = WSAEWOULDBLOCK;
+        return -1;
+    case TIoStatus::Error:
+        break;
+    }
+    readDrained_ = true;
+    lastError_ = result.Error;
+    return -1;
+}
+
 int TCustomWSocket::Receive(void* buffer, int len) {
-    if (fd_ == INVALID_SOCKET) {
+    if (fd_ == INVALID_SOCKET || !transport_) {
         lastError_ = WSAENOTSOCK;
         return -1;
     }
-    ssize_t n = ::recv(fd_, buffer, static_cast<size_t>(len > 0 ? len : 0), 0);
-    if (n < 0) {
-        lastError_ = SocketErrorFromErrno(errno);
-        return -1;
-    }
-    readCount_ += n;
-    return static_cast<int>(n);
+    const size_t wanted = static_cast<size_t>(len > 0 ? len : 0);
+    return ReadResult(transport_->Read(buffer, wanted), wanted);
 }
 
 int TCustomWSocket::ReceiveInto(int pipeFd, int len) {
-    if (fd_ == INVALID_SOCKET) {
+    if (fd_ == INVALID_SOCKET || !transport_) {
         lastError_ = WSAENOTSOCK;
         return -1;
     }
-    for (;;) {
-        const ssize_t n =
-            ::splice(fd_, nullptr, pipeFd, nullptr, static_cast<size_t>(len > 0 ? len : 0),
-                     SPLICE_F_MOVE | SPLICE_F_NONBLOCK);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EINVAL) return kReceiveIntoUnsupported;
-        if (n < 0) {
-            lastError_ = SocketErrorFromErrno(errno);
-            return -1;
-        }
-        readCount_ += n;
-        return static_cast<int>(n);
-    }
+    const size_t wanted = static_cast<size_t>(len > 0 ? len : 0);
+    return ReadResult(transport_->ReadIntoPipe(pipeFd, wanted), wanted);
 }
 
 std::string TCustomWSocket::ReceiveStr() {
-    int pending = PendingBytes();
-    if (pending <= 0) pending = 255;
-    std::string s(static_cast<size_t>(pending), '\0');
-    int n = Receive(s.data(), pending);
+    std::string s(4096, '\0');
+    int n = Receive(s.data(), static_cast<int>(s.size()));
     s.resize(n > 0 ? static_cast<size_t>(n) : 0);
     return s;
 }
 
-int TCustomWSocket::PendingBytes() const {
-    if (fd_ == INVALID_SOCKET) return 0;
-    int pending = 0;
-    if (ioctl(fd_, FIONREAD, &pending) != 0) return 0;
-    return pending;
+void TCustomWSocket::SetTransport(std::unique_ptr<TTransport> transport) {
+    if (fd_ == INVALID_SOCKET || !transport) return;
+    transport_ = std::move(transport);
+    UpdateInterest();
+}
+
+void TCustomWSocket::KeepUrgentInline() {
+    if (transport_) transport_->KeepUrgentInline();
 }
 
 int64_t TCustomWSocket::QueuedBytes() const {
@@ -737,17 +757,16 @@ int64_t TCustomWSocket::QueuedBytes() const {
 void TCustomWSocket::CloseHandle(bool shutdownFirst, int closedEventError, bool fireEvent) {
     if (fd_ == INVALID_SOCKET) return;
     // (A listening socket has no connection to end in order.)
-    if (shutdownFirst && state_ != wsListening) {
-        ::shutdown(fd_, SHUT_WR);
+    if (shutdownFirst && state_ != wsListening && transport_) {
+        transport_->ShutdownWrite();
         // Unread input would make the kernel reset the connection and throw
         // away what was sent last; read it away first.
-        char discard[4096];
-        for (int i = 0; i < 256 && ::recv(fd_, discard, sizeof discard, MSG_DONTWAIT) > 0; ++i) {
-        }
+        transport_->DiscardInput();
     }
     if (token_) loop_.Unwatch(token_);
     token_ = 0;
     interest_ = 0;
+    transport_.reset();
     ::close(fd_);
     fd_ = INVALID_SOCKET;
     queue_.clear();
@@ -799,8 +818,7 @@ void TCustomWSocket::Abort() {
 }
 
 void TCustomWSocket::ShutDown(int how) {
-    if (fd_ == INVALID_SOCKET) return;
-    ::shutdown(fd_, how == 0 ? SHUT_RD : how == 1 ? SHUT_WR : SHUT_RDWR);
+    if (transport_) transport_->Shutdown(how);
 }
 
 void TCustomWSocket::CloseDelayed() {

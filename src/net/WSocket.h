@@ -7,6 +7,7 @@
 #include "net/Buffer.h"
 #include "net/EventLoop.h"
 #include "net/SockAddr.h"
+#include "net/Transport.h"
 
 #include <cstdint>
 #include <exception>
@@ -151,8 +152,16 @@ class TCustomWSocket {
     // must not be handed more work.
     void SetReceiving(bool on);
     bool Receiving() const { return receiving_; }
-    // Bytes waiting to be read on the handle.
-    int PendingBytes() const;
+    // The connection's transport (null while the socket has no connection).
+    TTransport* Transport() const { return transport_.get(); }
+    // Replaces the transport of a connected socket (a TLS upgrade); the
+    // descriptor stays the socket's.
+    void SetTransport(std::unique_ptr<TTransport> transport);
+    // Urgent data stays in the byte stream (the ABOR mark clients send).
+    void KeepUrgentInline();
+    // The last read found nothing more for now (or the end): a receive
+    // loop stops there.
+    bool ReadDrained() const { return readDrained_; }
     // Bytes waiting in the send queue.
     int64_t QueuedBytes() const;
 
@@ -181,6 +190,11 @@ class TCustomWSocket {
     void DispatchReady(uint32_t events);
     // With useLoopOption false, reads until nothing is pending whatever the options.
     void ReceiveLoop(bool useLoopOption);
+    // Bytes the transport holds are not shown by the descriptor's
+    // readiness: read them from the loop.
+    void PostPendingRead();
+    // The result of a read through the transport, as Receive returns it.
+    int ReadResult(const TIoResult& result, size_t wanted);
     void WriteReady(uint16_t error);
     // Everything was handed to the system: OnDataSent follows from the loop.
     void PostDataSent();
@@ -217,6 +231,10 @@ class TCustomWSocket {
     bool destroying_ = false;
     bool paused_ = false;
     bool receiving_ = true;
+    bool readDrained_ = false;
+    bool lastReadFull_ = false; // the last read filled what it asked for
+    bool pendingReadPosted_ = false;
+    std::unique_ptr<TTransport> transport_;
     // A list, not a deque: an empty deque still holds over 500 bytes, and
     // an idle session has two sockets with nothing queued.
     std::list<std::unique_ptr<TBuffer>> queue_;

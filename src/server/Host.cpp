@@ -16,24 +16,23 @@ using namespace core;
 
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
-    : settings_(configDir, &loop.ReadEpoch()), log_(log),
-      language_(language), totals_(access_control::UsersIniPath(configDir)),
-      policy_{access_control::TAccountStore(
-                                       access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
-                                   access_control::TIpAccessList(settings_.FileName(),
-                                                                 &loop.ReadEpoch()),
-                                   language_,
-                                   log_,
-                                   accountTally_,
-                                   addressTally_,
-                                   users_,
-                                   totals_,
-                                   [this] {
-                                       if (OnClientCountChanged) OnClientCountChanged();
-                                   },
-                                   [this](const std::string& message) { ReportOnce(message); },
-                                   access_control::TPreLoginCount{},
-                                   10},
+    : settings_(configDir, &loop.ReadEpoch()), log_(log), language_(language),
+      totals_(access_control::UsersIniPath(configDir)),
+      policy_{
+          access_control::TAccountStore(access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
+          access_control::TIpAccessList(settings_.FileName(), &loop.ReadEpoch()),
+          language_,
+          log_,
+          accountTally_,
+          addressTally_,
+          users_,
+          totals_,
+          [this] {
+              if (OnClientCountChanged) OnClientCountChanged();
+          },
+          [this](const std::string& message) { ReportOnce(message); },
+          access_control::TPreLoginCount{},
+          10},
       loop_(loop), clock_([] { return common::TickCount(); }),
       server_(std::make_unique<ftp::TFtpServer>(loop)),
       monitor_(std::make_unique<TSessionMonitor>(*server_, policy_, [this] { return clock_(); })) {
@@ -120,14 +119,19 @@ void THost::InstallHandlers() {
     ftp::TFtpServer& s = *server_;
     s.OnStart = [this](TFtpServer&) { FtpServerStart(); };
     s.OnStop = [this](TFtpServer&) { FtpServerStop(); };
-    s.OnClientConnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
-        access_control::FtpServerClientConnect(policy_, client);
+    s.OnClientConnect = [this](TFtpServer& server, TFtpCtrlSocket& client, uint16_t) {
+        access_control::FtpServerClientConnect(policy_, server, client);
     };
-    s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, const TFtpString& userName,
-                              const TFtpString& password, bool& authenticated) {
-        access_control::FtpServerAuthenticate(policy_, client, userName, password, authenticated);
-        // A refusal by the limits closed the connection: not a guess.
-        if (!authenticated && client.State() == net::wsConnected) monitor_->LoginFailed(client);
+    s.OnAuthenticate = [this](TFtpServer& server, TFtpCtrlSocket& client,
+                              const TFtpString& userName, const TFtpString& password,
+                              bool& authenticated) {
+        access_control::FtpServerAuthenticate(policy_, server, client, userName, password,
+                                              authenticated);
+        // A refusal by the limits ends the connection: not a guess.
+        if (!authenticated && !client.Refused) monitor_->LoginFailed(client);
+    };
+    s.OnFault = [this](TFtpServer&, TFtpCtrlSocket& client, const std::string& fault) {
+        log_.AddClientEntry(client.ID, log_.Markup().Misc(fault));
     };
     s.OnClientDisconnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
         access_control::FtpServerClientDisconnect(policy_, client);

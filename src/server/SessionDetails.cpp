@@ -63,8 +63,9 @@ TSessionDetails DetailsOf(const ftp::TFtpCtrlSocket& client, int64_t now,
     d.SessionUpload = client.SessionUploadBytes;
     d.TotalDownload = client.TotalDownload;
     d.TotalUpload = client.TotalUpload;
-    const bool download = client.DownloadActive != 0;
-    const bool upload = !download && client.UploadActive != 0;
+    const ftp::TTransfer* transfer = client.Transfer();
+    const bool download = transfer && transfer->Kind == ftp::TTransferKind::Download;
+    const bool upload = transfer && transfer->Kind == ftp::TTransferKind::Upload;
     if (download || upload) {
         d.File = client.FilePath.empty() ? std::string() : common::LocalFormOf(client.FilePath);
         const int64_t elapsed = std::max<int64_t>(now / 1000 - client.TransferStartTick / 1000, 0);
@@ -89,7 +90,8 @@ TSessionDetails DetailsOf(const ftp::TFtpCtrlSocket& client, int64_t now,
             d.TimeLeftSeconds = perSecond > 0 ? std::max<int64_t>(size - done, 0) / perSecond : 0;
         } else {
             d.Status = TSessionStatus::Upload;
-            const int64_t received = client.DataSocket ? client.DataSocket->ReadCount() : 0;
+            // The bytes written to the file so far.
+            const int64_t received = transfer->FileBytes;
             d.Done = received + client.RestartPos;
             d.Size = 0;
             d.Speed = elapsed > 0

@@ -5,8 +5,8 @@
 #include "common/Clock.h"
 #include "common/IniFile.h"
 
-#include <ctime>
 #include "core/LanguageKeys.h"
+#include <ctime>
 
 #include <map>
 
@@ -91,7 +91,7 @@ void TSessionMonitor::CloseIdleSessions(int64_t now) {
         // A session that is not logged in (again) is under the login time-out.
         if (!client.LoggedIn || client.FtpState != ftp::ftpcReady) continue;
         // A running transfer is activity, however long its blocks take.
-        if (client.TransferPending) continue;
+        if (client.TransferRunning()) continue;
         // The time-out of the account the session is counted for.
         const auto row = policy_.Users.IndexOf(access_control::TSessionHandle{&client, client.ID});
         const std::string account = row ? policy_.Users.At(*row).CountedName : client.UserName;

@@ -1,6 +1,5 @@
 #include "server/TransferAccounting.h"
 
-#include "access/HostListing.h"
 #include "common/FileSystem.h"
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
@@ -101,12 +100,23 @@ void TTransferAccounting::Install(ftp::TFtpServer& server) {
                                            uint16_t) { StorSessionConnected(c); };
     server.OnStorDataAvailable = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&, const char*,
                                         int, uint16_t) { StorDataAvailable(c); };
-    server.OnStorSessionClosed = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket& data,
-                                        uint16_t e) { StorSessionClosed(c, data, e); };
+    server.OnStorSessionClosed = [this](TFtpServer&, TFtpCtrlSocket& c, net::TWSocket&,
+                                        uint16_t e) { StorSessionClosed(c, e); };
 }
 
+namespace {
+
+// The running transfer when it is one of the kind the accounting times and
+// counts (a file, not a listing).
+const ftp::TTransfer* FileTransfer(const ftp::TFtpCtrlSocket& client, ftp::TTransferKind kind) {
+    const ftp::TTransfer* transfer = client.Transfer();
+    return transfer && transfer->Kind == kind ? transfer : nullptr;
+}
+
+} // namespace
+
 void TTransferAccounting::RetrSessionConnected(ftp::TFtpCtrlSocket& client) {
-    if (!client.DownloadActive) return;
+    if (!FileTransfer(client, ftp::TTransferKind::Download)) return;
     client.TransferStartTick = tick_();
     client.TransferStartPos = client.RestartPos;
     client.ByteCount = client.RestartPos;
@@ -123,7 +133,7 @@ void TTransferAccounting::RetrDataSent(ftp::TFtpCtrlSocket& client) {
 }
 
 void TTransferAccounting::StorSessionConnected(ftp::TFtpCtrlSocket& client) {
-    if (!client.UploadActive) return;
+    if (!FileTransfer(client, ftp::TTransferKind::Upload)) return;
     client.TransferStartTick = tick_();
     if (client.RestartPos != 0 || client.CurrentCommand == ftp::ftpcAPPE)
         LogLine(client,
@@ -149,15 +159,9 @@ void TTransferAccounting::Count(ftp::TFtpCtrlSocket& client, access_control::TTo
     }
 }
 
-void TTransferAccounting::ReleaseHostListing(ftp::TFtpCtrlSocket& client) {
-    if (client.UserData != access_control::kHostListing) return;
-    client.ReleaseDataStream();
-    client.UserData = 0;
-}
-
 void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error) {
-    ReleaseHostListing(client);
-    if (!client.DownloadActive) return;
+    const ftp::TTransfer* transfer = FileTransfer(client, ftp::TTransferKind::Download);
+    if (!transfer) return;
     const bool failed = error != 0 || client.AbortingTransfer();
     const int64_t now = tick_();
     const int64_t elapsed = now / 1000 - client.TransferStartTick / 1000;
@@ -180,19 +184,15 @@ void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
     LogLine(client, FormatText(language_.Text(key), {User(client), File(client)}) + " (" +
                         FormatSpeed(speed, digits) + " K/S - " + FormatByteCount(shown) +
                         " bytes)");
-    int64_t moved = client.ByteCount - client.TransferStartPos;
-    if (moved < 0) moved = 0;
-    Count(client, access_control::tkDownload, moved);
-    client.DownloadActive = 0;
+    // The bytes of the file this transfer moved.
+    Count(client, access_control::tkDownload, transfer->FileBytes);
     client.TransferStartPos = 0;
     client.RefreshLastCommand();
-    client.UserData = 0;
 }
 
-void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TWSocket& data,
-                                            uint16_t error) {
-    ReleaseHostListing(client);
-    if (!client.UploadActive) return;
+void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error) {
+    const ftp::TTransfer* transfer = FileTransfer(client, ftp::TTransferKind::Upload);
+    if (!transfer) return;
     const bool failed = error != 0 || client.AbortingTransfer();
     const int64_t now = tick_();
     const int64_t elapsed = now / 1000 - client.TransferStartTick / 1000;
@@ -203,8 +203,8 @@ void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TW
     const auto& key = failed ? lang::sStorFail : lang::sStorOK;
     LogLine(client, FormatText(language_.Text(key), {User(client), File(client)}) + " (" +
                         FormatSpeed(speed) + " K/S - " + FormatByteCount(size) + " bytes)");
-    Count(client, access_control::tkUpload, data.ReadCount());
-    client.UploadActive = 0;
+    // The bytes written to the file, whatever crossed the wire.
+    Count(client, access_control::tkUpload, transfer->FileBytes);
     client.RefreshLastCommand();
 }
 

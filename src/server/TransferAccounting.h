@@ -50,12 +50,10 @@ class TTransferAccounting {
     void RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error);
     void StorSessionConnected(ftp::TFtpCtrlSocket& client);
     void StorDataAvailable(ftp::TFtpCtrlSocket& client);
-    void StorSessionClosed(ftp::TFtpCtrlSocket& client, net::TWSocket& data, uint16_t error);
+    void StorSessionClosed(ftp::TFtpCtrlSocket& client, uint16_t error);
 
   private:
     void LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message);
-    // Frees a listing stream the host built, at the end of any data connection.
-    void ReleaseHostListing(ftp::TFtpCtrlSocket& client);
     std::string User(const ftp::TFtpCtrlSocket& client) const;
     std::string File(const ftp::TFtpCtrlSocket& client) const;
     void Count(ftp::TFtpCtrlSocket& client, access_control::TTotalKind kind, int64_t bytes);

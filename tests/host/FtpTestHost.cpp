@@ -1,5 +1,5 @@
 // A minimal host for driving the engine with real clients in tests: one
-// account, one home folder, no policy beyond that. Prints "PORT n" once
+// account, one home folder, every check allowed. Prints "PORT n" once
 // listening and serves until it receives SIGTERM or SIGINT.
 //
 //   ftp-test-host --home DIR [--user U --pass P] [--max-clients N] [--refuse-dele 1]
@@ -12,6 +12,29 @@
 #include <string>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
+namespace {
+
+// The engine refuses every check it has no handler for: this host allows
+// each one, within the home the engine's own path rules keep it in.
+void InstallOpenPolicy(ftp::TFtpServer& server) {
+    auto allow = [](ftp::TFtpServer&, ftp::TFtpCtrlSocket&, ftp::TFtpString&, bool& allowed) {
+        allowed = true;
+    };
+    server.OnValidateGet = allow;
+    server.OnValidatePut = allow;
+    server.OnValidateDele = allow;
+    server.OnValidateRmd = allow;
+    server.OnValidateRnFr = allow;
+    server.OnValidateRnTo = allow;
+    server.OnValidateChange = allow;
+    server.OnMakeDirectory = allow;
+    server.OnChangeDirectory = [](ftp::TFtpServer&, ftp::TFtpCtrlSocket&, ftp::TFtpString,
+                                  bool& allowed) { allowed = true; };
+    server.OnCommandSize = [](ftp::TFtpServer&, ftp::TFtpCtrlSocket&, ftp::TFtpString&) {};
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::string home, user = "test", pass = "test";
@@ -41,6 +64,7 @@ int main(int argc, char** argv) {
         client.HomeDir = common::LocalToNative(home);
         if (client.HomeDir.back() != '\\') client.HomeDir += '\\';
     };
+    InstallOpenPolicy(server);
     if (refuseDele)
         server.OnValidateDele = [](ftp::TFtpServer&, ftp::TFtpCtrlSocket&, ftp::TFtpString&,
                                    bool& allowed) { allowed = false; };

@@ -219,8 +219,7 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     const TStalledTarget target = StalledTarget();
     EXPECT_EQ(c->Command(target.PortCommand), "200 Port command successful.");
     EXPECT_EQ(c->Command("RETR big.bin"), "150 Opening data connection for big.bin.");
-    ASSERT_TRUE(
-        WaitFor([&] { return runtime->Host().Monitor().SessionOf(0)->DownloadActive != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return runtime->Host().Monitor().SessionOf(0)->TransferRunning(); }));
     ClickRow(0);
     // At once on selection, not at the next tick.
     EXPECT_EQ(page->FieldText("Status").toStdString(), "Download");

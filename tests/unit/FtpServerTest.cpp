@@ -1,8 +1,11 @@
 #include "ftp/FtpServer.h"
 #include "FtpTestClient.h"
+#include "StalledTarget.h"
 #include "TempDir.h"
 #include "common/FileSystem.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -10,11 +13,25 @@ using namespace ftp;
 
 namespace {
 
+// Each check of the engine with a handler that allows it, in the home the
+// path rules keep a session in.
+void AllowEverything(TFtpServer& server) {
+    auto allow = [](TFtpServer&, TFtpCtrlSocket&, TFtpString&, bool& ok) { ok = true; };
+    server.OnValidateGet = server.OnValidatePut = server.OnValidateDele = allow;
+    server.OnValidateRnFr = server.OnValidateRnTo = server.OnValidateRmd = allow;
+    server.OnMakeDirectory = server.OnValidateChange = allow;
+    server.OnChangeDirectory = [](TFtpServer&, TFtpCtrlSocket&, TFtpString, bool& ok) {
+        ok = true;
+    };
+    server.OnCommandSize = [](TFtpServer&, TFtpCtrlSocket&, TFtpString&) {};
+}
+
 class FtpServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         server.Addr = "127.0.0.1";
         server.Port = "0";
+        AllowEverything(server);
         server.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString user,
                                        TFtpString pass, bool& ok) {
             ok = user == "bob" && pass == "secret";
@@ -339,7 +356,7 @@ TEST_F(FtpServerTest, LatePostedActionForARemovedSessionDoesNothing) {
     auto c = Connect();
     ASSERT_TRUE(PumpUntil(loop, [&] { return server.ClientCount() == 1; }));
     TFtpCtrlSocket* session = server.Client(0);
-    server.PostCloseData(*session);
+    server.PostStartSend(*session);
     server.PostAbortTransfer(*session);
     server.PostCloseRequest(*session);
     server.DisconnectAll(); // removed before the posted actions run
@@ -405,6 +422,110 @@ TEST_F(FtpServerTest, RandomBytesNeverBreakTheServer) {
     PumpFor(loop, 50);
     auto other = Login();
     EXPECT_EQ(other->Command("NOOP"), "200 NOOP Command okay.");
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator{}));
+}
+
+TEST_F(FtpServerTest, WithoutHandlersEveryCheckRefuses) {
+    home.Write("a.txt", "a");
+    server.OnValidateGet = server.OnValidatePut = server.OnValidateDele = nullptr;
+    server.OnMakeDirectory = nullptr;
+    server.OnChangeDirectory = nullptr;
+    server.OnCommandSize = nullptr;
+    auto c = Login();
+    const std::string homeNative = common::LocalToNative(home.Path()) + "\\";
+    EXPECT_EQ(c->Command("CWD /"), "550 CWD failed. No permission");
+    EXPECT_EQ(c->Command("MKD new"), "550 '" + homeNative + "new': can't create directory.");
+    EXPECT_EQ(c->Command("DELE a.txt"), "550 Permission denied.");
+    EXPECT_EQ(c->Command("RETR a.txt"), "550 Cannot RETR.");
+    EXPECT_EQ(c->Command("STOR b.txt"), "550 Permission Denied");
+    EXPECT_EQ(c->Command("SIZE a.txt"), "550 Command failed: File not found.");
+    EXPECT_TRUE(std::filesystem::exists(home.File("a.txt")));
+    EXPECT_FALSE(std::filesystem::exists(home.File("new")));
+    // Without a login policy nobody logs in.
+    server.OnAuthenticate = nullptr;
+    auto d = Connect();
+    EXPECT_EQ(d->Command("USER bob"), "331 Password required for bob.");
+    EXPECT_EQ(d->Command("PASS secret"), "530 Login incorrect.");
+}
+
+TEST_F(FtpServerTest, AborInEveryStateOfTheDataChannelAnswersAndLeavesNothingOpen) {
+    server.LoginFailureDelay = 0;
+    home.Write("big.bin", std::string(32 * 1024 * 1024, 'b'));
+    const int baseline = OpenDescriptors();
+    struct Case {
+        const char* name;
+        // Puts the session's data channel in the state; may open the client's
+        // data connection.
+        std::function<void(FtpTestClient&, std::unique_ptr<FtpTestClient>&)> enter;
+        std::vector<std::string> replies;
+    };
+    const std::vector<std::string> none = {"225 ABOR command successful."};
+    const std::vector<std::string> aborted = {"426 Connection closed; ABORT requested by client.",
+                                              "226 ABOR command successful."};
+    auto pasv = [this](FtpTestClient& c) {
+        const std::string reply = c.Command("PASV");
+        int a, b, cc, d, p1, p2;
+        EXPECT_EQ(std::sscanf(reply.c_str(), "227 Entering Passive Mode (%d,%d,%d,%d,%d,%d)", &a,
+                              &b, &cc, &d, &p1, &p2),
+                  6)
+            << reply;
+        return p1 * 256 + p2;
+    };
+    TStalledTarget stalled = StalledTarget();
+    const Case cases[] = {
+        {"idle", [](FtpTestClient&, auto&) {}, none},
+        {"passive listening", [&](FtpTestClient& c, auto&) { pasv(c); }, none},
+        {"passive accepted",
+         [&](FtpTestClient& c, auto& data) {
+             data = std::make_unique<FtpTestClient>(loop, pasv(c));
+             PumpFor(loop, 50);
+         },
+         none},
+        {"waiting for the passive connection",
+         [&](FtpTestClient& c, auto&) {
+             pasv(c);
+             EXPECT_EQ(c.Command("RETR big.bin"), "150 Opening data connection for big.bin.");
+         },
+         aborted},
+        {"downloading",
+         [&](FtpTestClient& c, auto&) {
+             EXPECT_EQ(c.Command(stalled.PortCommand), "200 Port command successful.");
+             EXPECT_EQ(c.Command("RETR big.bin"), "150 Opening data connection for big.bin.");
+             PumpFor(loop, 100);
+         },
+         aborted},
+        {"uploading",
+         [&](FtpTestClient& c, auto& data) {
+             data = std::make_unique<FtpTestClient>(loop, pasv(c));
+             EXPECT_EQ(c.Command("STOR up.bin"), "150 Opening data connection for up.bin.");
+             data->SendRaw("some bytes");
+             PumpFor(loop, 50);
+         },
+         aborted},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto c = Login();
+        EXPECT_EQ(c->Command("TYPE I"), "200 Type set to I.");
+        std::unique_ptr<FtpTestClient> data;
+        tc.enter(*c, data);
+        c->Send("ABOR");
+        for (const auto& reply : tc.replies)
+            EXPECT_EQ(c->ReadLine(), reply);
+        EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.");
+        c->Command("QUIT");
+        data.reset();
+        c.reset();
+        PumpUntil(loop, [&] { return server.ClientCount() == 0; });
+        PumpFor(loop, 20);
+    }
+    close(stalled.Fd);
+    PumpFor(loop, 50);
+    EXPECT_EQ(OpenDescriptors(), baseline) << "a descriptor leaked";
 }
 
 TEST(FtpServerTable, IsFullAfterTheStandardCommands) {

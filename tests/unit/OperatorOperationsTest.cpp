@@ -105,9 +105,10 @@ TEST_F(OperatorOperationsTest, DetailsOfDownloadsTable) {
         {"empty file", "empty.bin", 0, 0, 3000, 0, 3, "0.00 K/S", 0, "00:00:00 Min"},
     };
     ftp::TFtpCtrlSocket s(loop);
+    s.DataChannel = std::make_unique<ftp::TDataChannel>(loop, "data", ftp::TDataChannel::TEvents{});
+    s.DataChannel->Attach(std::make_unique<ftp::TTransfer>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.DownloadActive = 1;
         s.FilePath = common::LocalToNative(Home() + "/" + c.file);
         s.ByteCount = c.byteCount;
         s.RestartPos = c.restartPos;
@@ -135,7 +136,7 @@ TEST_F(OperatorOperationsTest, DetailsOfAnUploadCountTheBytesReceivedFromTheOffs
     EXPECT_EQ(c->Command("STOR up.bin"), "150 Opening data connection for up.bin.");
     data.SendRaw(std::string(3000, 'x'));
     ftp::TFtpCtrlSocket& s = *host->Monitor().SessionOf(0);
-    ASSERT_TRUE(PumpUntil(loop, [&] { return s.DataSocket->ReadCount() == 3000; }));
+    ASSERT_TRUE(PumpUntil(loop, [&] { return s.Transfer() && s.Transfer()->FileBytes == 3000; }));
     const auto d = host->Monitor().Details(0, (s.TransferStartTick / 1000 + 3) * 1000);
     EXPECT_EQ(d.Status, TSessionStatus::Upload);
     EXPECT_EQ(d.Text.Status, "Upload");
@@ -153,7 +154,7 @@ TEST_F(OperatorOperationsTest, DetailsOfAnUploadCountTheBytesReceivedFromTheOffs
 TEST_F(OperatorOperationsTest, DetailsOfADownloadCountFromItsResumeOffset) {
     auto c = StalledDownload("REST 1048576");
     ftp::TFtpCtrlSocket& s = *host->Monitor().SessionOf(0);
-    ASSERT_TRUE(s.DownloadActive);
+    ASSERT_TRUE(s.Transfer() && s.Transfer()->Kind == ftp::TTransferKind::Download);
     const int64_t size = 16 * 1024 * 1024;
     // Two whole seconds after the transfer's start.
     const int64_t now = (s.TransferStartTick / 1000 + 2) * 1000;

@@ -54,6 +54,15 @@ class AccountingTest : public ::testing::Test {
         client.ID = 7;
         client.FilePath = common::LocalToNative(dir.File("file.bin"));
     }
+    // A running transfer of this kind on the session, as the engine keeps it.
+    ftp::TTransfer& Running(ftp::TTransferKind kind) {
+        client.DataChannel =
+            std::make_unique<ftp::TDataChannel>(loop, "data", ftp::TDataChannel::TEvents{});
+        auto transfer = std::make_unique<ftp::TTransfer>();
+        transfer->Kind = kind;
+        client.DataChannel->Attach(std::move(transfer));
+        return *client.DataChannel->Transfer();
+    }
     std::string LastLine() {
         const auto& lines = log.View().Lines();
         if (lines.empty()) return {};
@@ -71,17 +80,17 @@ class AccountingTest : public ::testing::Test {
     int64_t now = 10'000;
     TTransferAccounting accounting;
     ftp::TFtpCtrlSocket client{loop};
-    net::TWSocket data{loop};
 };
 
 TEST_F(AccountingTest, ResumedDownloadCountsOnlyTheBytesAfterTheOffset) {
-    client.DownloadActive = 1;
+    ftp::TTransfer& transfer = Running(ftp::TTransferKind::Download);
     client.RestartPos = 1000;
     accounting.RetrSessionConnected(client);
     EXPECT_NE(LastLine().find("Download, Resume of:"), std::string::npos);
     EXPECT_NE(LastLine().find("At:   1 000 bytes"), std::string::npos) << LastLine();
     client.ByteCount += 4000; // the engine sends the rest
-    client.RestartPos = 0;    // reset by the data connection's close
+    transfer.FileBytes = 4000;
+    client.RestartPos = 0; // reset by the data connection's close
     now += 4000;
     accounting.RetrSessionClosed(client, 0);
     EXPECT_NE(LastLine().find("File Downloaded OK"), std::string::npos);
@@ -89,16 +98,17 @@ TEST_F(AccountingTest, ResumedDownloadCountsOnlyTheBytesAfterTheOffset) {
     EXPECT_EQ(client.SessionDownloadBytes, 4000);
     EXPECT_EQ(store.ReadTotal("bob", access_control::tkDownload), 4100);
     EXPECT_EQ(client.TotalDownload, 4100);
-    EXPECT_EQ(client.DownloadActive, 0);
 }
 
 TEST_F(AccountingTest, AbortedDownloadCountsWhatWasSentAndListingsCountNothing) {
-    accounting.RetrSessionConnected(client); // a listing: not flagged
+    Running(ftp::TTransferKind::Listing);
+    accounting.RetrSessionConnected(client); // a listing: neither timed nor counted
     accounting.RetrSessionClosed(client, 0);
     EXPECT_TRUE(log.View().Lines().empty());
-    client.DownloadActive = 1;
+    ftp::TTransfer& transfer = Running(ftp::TTransferKind::Download);
     accounting.RetrSessionConnected(client);
     client.ByteCount = 2048;
+    transfer.FileBytes = 2048;
     client.SetAbortingTransfer(true);
     now += 2000;
     accounting.RetrSessionClosed(client, 0);
@@ -107,16 +117,18 @@ TEST_F(AccountingTest, AbortedDownloadCountsWhatWasSentAndListingsCountNothing) 
     EXPECT_EQ(store.ReadTotal("bob", access_control::tkDownload), 2148);
 }
 
-TEST_F(AccountingTest, UploadsCountTheReceivedBytes) {
-    client.UploadActive = 1;
+TEST_F(AccountingTest, UploadsCountTheBytesWrittenToTheFile) {
+    ftp::TTransfer& transfer = Running(ftp::TTransferKind::Upload);
     client.CurrentCommand = ftp::ftpcAPPE;
     accounting.StorSessionConnected(client);
     EXPECT_NE(LastLine().find("Upload, Resume of:"), std::string::npos) << LastLine();
-    accounting.StorSessionClosed(client, data, 0);
+    // 1000 bytes reached the file (whatever the wire carried: CR LF in
+    // ASCII mode, or TLS records).
+    transfer.FileBytes = 1000;
+    accounting.StorSessionClosed(client, 0);
     EXPECT_NE(LastLine().find("File Uploaded:"), std::string::npos);
     EXPECT_NE(LastLine().find("(4.88 K/S -   5 000 bytes)"), std::string::npos) << LastLine();
-    EXPECT_EQ(client.UploadActive, 0);
-    EXPECT_EQ(store.ReadTotal("bob", access_control::tkUpload), 0);
+    EXPECT_EQ(store.ReadTotal("bob", access_control::tkUpload), 1000);
 }
 
 } // namespace
