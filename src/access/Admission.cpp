@@ -7,6 +7,10 @@ namespace access_control {
 void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client) {
     const std::string address = client.PeerAddr();
     if (!ctx.IpList.IsAdmitted(address)) {
+        AddSessionEntry(ctx, client,
+                        core::FormatText(ctx.Language.Text(core::lang::sRefusedIP),
+                                         {ctx.Log.Markup().IP(address)}),
+                        core::TLogKind::Refusal);
         // Straight on the connection, before any banner and past the reply hook.
         try {
             client.SendStr("421 Access Denied.\r\n");
