@@ -6,6 +6,7 @@
 
 #include "core/Convert.h"
 #include "core/MessageReply.h"
+#include "core/SetupCheck.h"
 #include "core/Version.h"
 #include "server/InterfaceAddresses.h"
 
@@ -47,6 +48,15 @@ void THost::StartServer() {
     if (!ReadSettings()) return;
 
     interfaceAddresses_ = LocalIPv4Addresses();
+    if (NumberOutsidePorts(server_->Port)) {
+        // Said as it is, not taken for a port that another program holds.
+        const std::string message = FormatText(language_.Text(lang::sBadPort), {server_->Port});
+        log_.AddEntry(message);
+        log_.AddEntry(language_.Text(lang::sNotStart));
+        Report(message);
+        if (OnServerStateChanged) OnServerStateChanged();
+        return;
+    }
 
     bool failed = false;
     std::string reason;
@@ -72,9 +82,16 @@ void THost::StartServer() {
 }
 
 void THost::StopServer() {
-    server_->DisconnectAll();
+    DisconnectAll();
     server_->Stop();
     if (OnServerStateChanged) OnServerStateChanged();
+}
+
+void THost::DisconnectAll() {
+    // Each client hears why before its session goes.
+    for (int i = 0; i < server_->ClientCount(); ++i)
+        server_->SendAnswer(*server_->Client(i), "421 Server shutting down.");
+    server_->DisconnectAll();
 }
 
 void THost::FtpServerStart() {
