@@ -1,6 +1,7 @@
 #include "server/SessionMonitor.h"
 
 #include "access/AccountKeys.h"
+#include "access/SessionLog.h"
 #include "access/SessionTotals.h"
 #include "common/IniFile.h"
 #include "core/LanguageKeys.h"
@@ -61,7 +62,7 @@ void TSessionMonitor::StorePendingTotals(int64_t now) {
 
 void TSessionMonitor::Log(const ftp::TFtpCtrlSocket* client, const std::string& message) {
     if (client)
-        policy_.Log.AddClientEntry(client->ID, message);
+        policy_.Log.AddClientEntry(access_control::LogSourceOf(*client), message);
     else
         policy_.Log.AddEntry(message);
 }
@@ -96,7 +97,9 @@ void TSessionMonitor::CloseIdleSessions(int64_t now) {
         const int minutes = found->second;
         if (minutes <= 0 || (now - client.LastCommand) / 1000 <= int64_t{minutes} * 60) continue;
         if (!FirstClose(client)) continue;
-        client.CloseDelayed();
+        server_.SendAnswer(client, "421 Idle time-out (" + std::to_string(minutes) +
+                                       " min): closing the connection.");
+        server_.PostCloseRequest(client);
         Log(&client, policy_.Language.Text(lang::sTimeOutDisc) + " " +
                          policy_.Log.Markup().User(client.UserName));
     }
@@ -135,6 +138,15 @@ void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
     Log(&client, FormatText(policy_.Language.Text(lang::sAutoBan),
                             {policy_.Log.Markup().IP(address),
                              policy_.Log.Markup().Misc(std::to_string(guards_.BanAfterFailures))}));
+}
+
+void TSessionMonitor::AddTimedBan(const std::string& address, int64_t until) {
+    ForgetBan(address);
+    bans_.push_back({address, until});
+}
+
+void TSessionMonitor::ForgetBan(const std::string& address) {
+    std::erase_if(bans_, [&](const TBan& ban) { return ban.Address == address; });
 }
 
 void TSessionMonitor::LiftExpiredBans(int64_t now) {

@@ -43,12 +43,17 @@ class TSessionMonitor {
     // A login of `client` failed (a wrong password or an unknown account).
     void LoginFailed(const ftp::TFtpCtrlSocket& client);
 
-  private:
+    // A ban of [IP Deny] that the tick lifts at `until` (a tick).
     struct TBan {
         std::string Address;
         int64_t Until;
     };
+    void AddTimedBan(const std::string& address, int64_t until);
+    const std::vector<TBan>& TimedBans() const { return bans_; }
+    // The address is no longer banned: nothing to lift.
+    void ForgetBan(const std::string& address);
 
+  private:
     void CloseIdleSessions(int64_t now);
     void CloseLateLogins(int64_t now);
     void LiftExpiredBans(int64_t now);

@@ -218,7 +218,7 @@ TEST_F(OperatorOperationsTest, BanTakesTheFirstFreeNumberAndAddsAgainWhenListed)
         dir.Write("config.ini", "[Setup]\nPort=0\n" + c.section);
         // Written meanwhile, so the client is still admitted.
         auto client = LoggedIn("bob");
-        EXPECT_TRUE(host->Ban(0));
+        EXPECT_TRUE(host->Ban(0, 0));
         EXPECT_TRUE(client->WaitClosed());
         Settle();
         EXPECT_EQ(ipList.DenyList(), c.after);
@@ -227,8 +227,8 @@ TEST_F(OperatorOperationsTest, BanTakesTheFirstFreeNumberAndAddsAgainWhenListed)
     dir.Write("config.ini", "[Setup]\nPort=0\n");
     auto first = LoggedIn("bob");
     auto second = LoggedIn("bob");
-    EXPECT_TRUE(host->Ban(0));
-    EXPECT_TRUE(host->Ban(1));
+    EXPECT_TRUE(host->Ban(0, 0));
+    EXPECT_TRUE(host->Ban(1, 0));
     EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
 }
 
@@ -245,14 +245,14 @@ TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
     EXPECT_EQ(host->Users().Count(), 1u);
 
     // The ban takes the first free number and sends the client away.
-    EXPECT_TRUE(host->Ban(0));
+    EXPECT_TRUE(host->Ban(0, 0));
     EXPECT_TRUE(second->WaitClosed());
     EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.0.0.1", "127.0.0.1"}));
     Settle();
     EXPECT_EQ(host->Users().Count(), 0u);
     // Gone rows: nothing to act on.
     EXPECT_FALSE(host->Disconnect(0));
-    EXPECT_FALSE(host->Ban(0));
+    EXPECT_FALSE(host->Ban(0, 0));
     EXPECT_FALSE(host->Abort(0));
     EXPECT_EQ(ipList.DenyList().size(), 2u);
 }
