@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
 #include "core/LanguageKeys.h"
+#include "ui/FolderFieldGuard.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -92,8 +93,17 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     account_ = new QWidget(this);
     auto* form = new QGridLayout(account_);
     password_ = Field("txtPassword", "", 255);
+    // Typed unseen, unless the operator asks to see it.
+    password_->setEchoMode(QLineEdit::Password);
+    showPassword_ = new QCheckBox(Text(lang::sShowPass), account_);
+    showPassword_->setObjectName("chkShowPassword");
+    connect(showPassword_, &QCheckBox::toggled, this, [this](bool on) {
+        password_->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
+    });
     home_ = Field("txtHome", "", 2047);
-    home_->installEventFilter(this);
+    homeGuard_ = new TFolderFieldGuard(
+        this, home_, [this] { return account_->isEnabled(); },
+        [this] { return Text(lang::sHomeDirInv); });
     browseHome_ = new QPushButton("...", account_);
     disable_ = new QCheckBox(Text(lang::sDisable), account_);
     virtual_ = new QCheckBox(Text(lang::sVirtual), account_);
@@ -117,7 +127,8 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
         w->hide();
     int line = 0;
     form->addWidget(new QLabel(Text(lang::sPass), account_), line, 0);
-    form->addWidget(password_, line++, 1, 1, 2);
+    form->addWidget(password_, line, 1);
+    form->addWidget(showPassword_, line++, 2);
     form->addWidget(new QLabel(Text(lang::sHome), account_), line, 0);
     // The root folder with its picker as wide as the other fields: a path
     // needs the room more than a number does.
@@ -153,6 +164,9 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     directory_ = Field("txtDirectory", "[^|]*", 2047);
     directory_->setParent(accessBox);
     directory_->installEventFilter(this);
+    accessGuard_ = new TFolderFieldGuard(
+        this, directory_, [this] { return account_->isEnabled(); },
+        [this] { return Text(lang::sAccessDirInv); });
     browseDirectory_ = new QPushButton("...", accessBox);
     add_ = new QPushButton(Text(lang::sAdd), accessBox);
     modify_ = new QPushButton(Text(lang::sModify), accessBox);
@@ -417,6 +431,9 @@ void TfrmUserSetup::CopyLogin() {
 void TfrmUserSetup::DeleteLogin(bool fromMenu) {
     const std::string login = SelectedLogin();
     if (login.empty()) return;
+    if (ConfirmDelete && !ConfirmDelete(QString::fromStdString(
+                             core::FormatText(language_.Text(lang::sAskDelUser), {login}))))
+        return;
     try {
         store_.EraseLogin(login);
     } catch (const common::EIniFileException& e) {
@@ -441,14 +458,25 @@ void TfrmUserSetup::Save() {
     access_control::TAccountForm f;
     // Every number first: an empty or too large one stops the save before
     // anything is written, with the focus back on its field.
-    for (const auto& [field, value] :
-         {std::pair{timeOut_, &f.TimeOut}, std::pair{maxSpeed_, &f.MaxSpeed},
-          std::pair{maxUser_, &f.MaxUser}, std::pair{maxUserIP_, &f.MaxUserIP}}) {
+    const std::string perAccount =
+        language_.Text(lang::sMaxUser1) + " " + language_.Text(lang::sMaxUser2);
+    const std::string perAddress =
+        language_.Text(lang::sMaxUserIP1) + " " + language_.Text(lang::sMaxUserIP2);
+    const struct {
+        QLineEdit* field;
+        int32_t* value;
+        std::string caption; // names the field in the message
+    } numbers[] = {{timeOut_, &f.TimeOut, language_.Text(lang::sTimeOutLimit)},
+                   {maxSpeed_, &f.MaxSpeed, language_.Text(lang::sMaxSpeed)},
+                   {maxUser_, &f.MaxUser, perAccount},
+                   {maxUserIP_, &f.MaxUserIP, perAddress}};
+    for (const auto& [field, value, caption] : numbers) {
         int64_t number = 0;
         if (!common::TryParseInt64(field->text().toStdString(), number) ||
             number > std::numeric_limits<int32_t>::max()) {
             if (report_)
-                report_("'" + field->text().toStdString() + "' is not a valid integer value");
+                report_(common::TrimRight(caption) + " '" + field->text().toStdString() +
+                        "' is not a valid integer value");
             field->setFocus();
             return;
         }
@@ -624,18 +652,6 @@ bool TfrmUserSetup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == directory_) {
         add_->setEnabled(true);
         modify_->setEnabled(true);
-    }
-    if (event->type() == QEvent::FocusOut && (watched == home_ || watched == directory_) &&
-        account_->isEnabled() && isVisible()) {
-        auto* field = static_cast<QLineEdit*>(watched);
-        // Leaving a folder field that names no folder puts the focus back
-        // (an empty field may be left: it would hold the focus for good).
-        if (!field->text().isEmpty() && !IsDirectory(field->text())) {
-            if (report_)
-                report_(language_.Text(watched == home_ ? lang::sHomeDirInv : lang::sAccessDirInv));
-            QMetaObject::invokeMethod(
-                field, [field] { field->setFocus(); }, Qt::QueuedConnection);
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

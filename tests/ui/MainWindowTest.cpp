@@ -17,11 +17,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,6 +62,10 @@ class MainWindowTest : public ::testing::Test {
         notifier = std::make_unique<ui::TLoopNotifier>(loop);
         window = std::make_unique<ui::TfrmMain>(*runtime, /*hide=*/true);
         if (!defaultReport) window->Report = [this](const std::string& m) { reports.push_back(m); };
+        window->UserInfo()->Confirm = [this](const QString& question) {
+            questions.push_back(question.toStdString());
+            return answer;
+        };
         window->Confirm = [this](const QString& question) {
             questions.push_back(question.toStdString());
             return answer;
@@ -102,7 +106,7 @@ class MainWindowTest : public ::testing::Test {
     // Selects row `row` of the user list with a click, as the operator does.
     void ClickRow(int row) {
         window->Pages()->setCurrentWidget(window->UserInfo());
-        QListView* box = window->UserInfo()->UserBox();
+        QTableView* box = window->UserInfo()->UserBox();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(20); // laid out
         const QRect rect = box->visualRect(box->model()->index(row, 0));
@@ -174,6 +178,7 @@ TEST_F(MainWindowTest, LogViewPaintsTheColouredRunsKeepsAThousandLinesAndClears)
     auto& log = runtime->Log();
     log.AddEntry("Plain " + log.Markup().User("bob") + " text");
     ui::TLogViewWidget* view = window->LogView();
+    view->Flush();
     QTextDocument* doc = view->document();
     const QTextBlock last = doc->lastBlock();
     ASSERT_TRUE(last.text().endsWith("Plain BOB text")) << last.text().toStdString();
@@ -185,9 +190,12 @@ TEST_F(MainWindowTest, LogViewPaintsTheColouredRunsKeepsAThousandLinesAndClears)
     EXPECT_EQ(colourAt("BOB"), QColor(0xFF, 0, 0));
     EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xEE));
 
+    const int before = doc->blockCount();
     for (int i = 0; i < 1100; ++i)
         log.AddEntry("line " + std::to_string(i));
-    EXPECT_EQ(doc->blockCount(), 1000);
+    // The lines come in one batch, and the batch keeps the newest 1000.
+    EXPECT_EQ(doc->blockCount(), before) << "not one line at a time";
+    EXPECT_TRUE(WaitFor([&] { return doc->blockCount() == 1000; }, 1000));
     EXPECT_TRUE(doc->lastBlock().text().endsWith("line 1099"));
 
     const auto file = std::filesystem::directory_iterator(dir.Path());
@@ -239,7 +247,7 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     // session is closed, and the next connection from it is refused.
     access_control::TIpAccessList ipList(dir.File("config.ini"));
     ipList.Write({"10.0.0.1"}, {});
-    page->BanAction()->trigger();
+    page->BanFor(0)->trigger();
     EXPECT_TRUE(c->WaitClosed());
     EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.0.0.1", "127.0.0.1"}));
     ASSERT_TRUE(WaitFor([&] { return page->UserBox()->model()->rowCount() == 0; }));
@@ -417,6 +425,7 @@ TEST_F(MainWindowTest, NewColoursShowInTheLogAfterTheColourDialogSaves) {
     EXPECT_EQ(core::TSettings(dir.Path()).ReadString("Color", "ClientTag", ""), "#0000FF");
     auto& log = runtime->Log();
     log.AddEntry("User " + log.Markup().User("carol"));
+    window->LogView()->Flush();
     const QTextBlock last = window->LogView()->document()->lastBlock();
     QTextCursor cursor(window->LogView()->document());
     cursor.setPosition(last.position() + static_cast<int>(last.text().indexOf("CAROL")) + 1);
