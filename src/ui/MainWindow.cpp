@@ -100,7 +100,15 @@ TfrmMain::TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent)
             box->open();
         });
     };
-    host_.OnClientCountChanged = [this] { RefreshClientCount(); };
+    // Logins and departures come in bursts: the panel and the tray follow
+    // within a tenth of a second, redrawn once for the burst rather than
+    // once per client on the server's only thread.
+    countTick_.setSingleShot(true);
+    countTick_.setInterval(100);
+    connect(&countTick_, &QTimer::timeout, this, [this] { RefreshClientCount(); });
+    host_.OnClientCountChanged = [this] {
+        if (!countTick_.isActive()) countTick_.start();
+    };
     host_.OnServerStateChanged = [this] { UpdateServerState(); };
 }
 

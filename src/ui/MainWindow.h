@@ -119,6 +119,7 @@ class TfrmMain : public QMainWindow {
     QAction *clear_, *exit_, *start_, *stop_, *users_, *ftp_, *ipAccess_, *bans_, *color_,
         *onlineHelp_, *about_;
     QTimer stateTick_;
+    QTimer countTick_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> trayMenu_;
     QAction *trayStart_ = nullptr, *trayStop_ = nullptr, *trayExit_ = nullptr;

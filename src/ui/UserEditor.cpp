@@ -127,8 +127,10 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
         w->hide();
     int line = 0;
     form->addWidget(new QLabel(Text(lang::sPass), account_), line, 0);
-    form->addWidget(password_, line, 1);
-    form->addWidget(showPassword_, line++, 2);
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(password_, 1);
+    passwordRow->addWidget(showPassword_);
+    form->addLayout(passwordRow, line++, 1, 1, 2);
     form->addWidget(new QLabel(Text(lang::sHome), account_), line, 0);
     // The root folder with its picker as wide as the other fields: a path
     // needs the room more than a number does.

@@ -49,8 +49,13 @@ TUserInfoPage::TUserInfoPage(server::THost& host, const core::TLanguage& languag
     userBox_->setWordWrap(false);
     userBox_->setTextElideMode(Qt::ElideMiddle);
     userBox_->verticalHeader()->hide();
-    userBox_->horizontalHeader()->setStretchLastSection(true);
-    userBox_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The session's line, its start and its speed whole; the file takes the
+    // room that is left (cut in the middle, whole in its tooltip).
+    QHeaderView* header = userBox_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TSessionTableModel::colFile, QHeaderView::Stretch);
+    header->setSectionResizeMode(TSessionTableModel::colProgress, QHeaderView::Fixed);
+    header->resizeSection(TSessionTableModel::colProgress, 90);
     userBox_->setItemDelegateForColumn(
         TSessionTableModel::colProgress,
         new TProgressDelegate(TSessionTableModel::ProgressRole, userBox_));

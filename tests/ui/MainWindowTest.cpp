@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     ASSERT_TRUE(WaitFor([&] { return page->UserBox()->model()->rowCount() == 1; }));
     EXPECT_EQ(page->UserBox()->model()->index(0, 0).data().toString().toStdString(),
               "1 - BOB - 127.0.0.1");
-    EXPECT_EQ(window->ClientPanel()->text(), "1 Users");
+    EXPECT_TRUE(WaitFor([&] { return window->ClientPanel()->text() == "1 Users"; }));
     // Nothing selected: the menu's items are disabled, the fields idle.
     page->UserMenu()->aboutToShow();
     EXPECT_FALSE(page->DisconnectAction()->isEnabled());
