@@ -8,6 +8,7 @@
 #include "ui/BanListDialog.h"
 #include "ui/ConfirmAction.h"
 #include "ui/ElidedLabel.h"
+#include "ui/SetupDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -300,6 +301,29 @@ TEST_F(OperatorWindowTest, ScreenshotOfABusySessionTable) {
     EXPECT_TRUE(window->grab().save(BREVANT_SCREENSHOT_DIR "/session-table-busy.png"));
     for (const auto& t : targets)
         close(t.Fd);
+}
+
+TEST_F(OperatorWindowTest, TheLogOnEntryStartsTheProgramOnItsOwnFolder) {
+    const std::string xdg = dir.File("xdg");
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = before ? before : "";
+    setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+    Open(); // with the "hide" switch
+    WhenShown<ui::TFrmSetupFTP>([](ui::TFrmSetupFTP& d) {
+        EXPECT_EQ(d.Start()->text(), "Start Brevant FTP Server when I log in");
+        d.Port()->setText("2121"); // the test's "any free port" is no port to save
+        QTest::mouseClick(d.Start(), Qt::LeftButton, {}, QPoint(6, d.Start()->height() / 2));
+        QTest::mouseClick(d.SaveButton(), Qt::LeftButton);
+        QTest::mouseClick(d.CloseButton(), Qt::LeftButton);
+    });
+    window->FtpAction()->trigger();
+    if (before)
+        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    const std::string entry = dir.Read("xdg/autostart/brevant-ftp-server.desktop");
+    EXPECT_NE(entry.find("\" \"--dir\" \"" + dir.Path() + "\" \"-hide\"\n"), std::string::npos)
+        << entry;
 }
 
 TEST_F(OperatorWindowTest, PlacementRoundTripsWhetherShownOrInTheTray) {
