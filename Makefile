@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build test run bench bench-log-page fuzz soak format clean
+.PHONY: deps build test run bench bench-log-page fuzz soak format clean package package-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -44,6 +44,18 @@ soak: deps
 	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVANT_SANITIZE=ON
 	cmake --build $(BUILD)/test -j $(JOBS) --target brevant-ftp-server
 	BREVANT_SERVER=$(BUILD)/test/src/app/brevant-ftp-server python3 tests/soak/soak.py
+
+# The Debian packages brevant-ftpd and brevant-ftp-server in
+# $(BUILD)/package, checked with lintian and systemd-analyze.
+package:
+	bash scripts/install-deps.sh --package
+	bash scripts/package.sh $(BUILD)/package
+
+# As root: installs the packages into this machine, serves a login through
+# the service's way of starting, upgrades over itself and purges, leaving
+# the machine as it was.
+package-test: package
+	bash scripts/package-test.sh $(BUILD)/package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -10,10 +10,14 @@
 
 namespace access_control {
 
-// OnClientConnect: refuses a client whose address the IP lists deny with
-// "421 Access Denied." and a close (nothing is logged for it); logs an
-// admitted one.
+// OnClientConnect: refuses a client whose address is banned or denied by the
+// IP lists with "421 Access Denied.", and one whose address already holds
+// MaxPreLoginPerIP connections that have not logged in with "421 Too Many
+// Users Connected.", each with a close (nothing is logged for it); logs an
+// admitted one and counts it among its address's connections until login.
 void FtpServerClientConnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client);
+// The session logged in or went: no longer counted before login.
+void ForgetPreLogin(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client);
 
 // OnAuthenticate: the whole login policy. Leaves `authenticated` true only
 // when every check passed.

@@ -5,6 +5,7 @@
 #include "common/TextUtil.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace access_control {
 
@@ -16,6 +17,19 @@ std::string IfFileExists(const std::string& path) {
 }
 
 } // namespace
+
+std::string LoginNameProblem(const std::string& login) {
+    if (common::Trim(login).empty()) return "the login is empty";
+    if (common::Trim(login) != login) return "the login starts or ends with a blank";
+    if (login.size() > 255) return "the login is longer than 255 characters";
+    for (char c : login) {
+        if (common::IsControlByte(c)) return "the login holds a control character";
+        if (std::string_view("\\/:|*?\"<>[]").find(c) != std::string_view::npos)
+            return std::string("the login holds the character ") + c +
+                   " (none of \\ / : | * ? \" < > [ ] may be used)";
+    }
+    return "";
+}
 
 TAccountForm LoadAccountForm(const TAccountStore& store, const std::string& login) {
     TAccountForm f;

@@ -34,6 +34,11 @@ struct TAccountForm {
     std::string Credit = "0";
 };
 
+// Why a login cannot name an account: empty, blanks around it, longer than
+// a command's parameter, a control byte, one of \ / : | * ? " < > or a
+// square bracket (which would break its section header); empty when it can.
+std::string LoginNameProblem(const std::string& login);
+
 // The login as the editor loads it.
 TAccountForm LoadAccountForm(const TAccountStore& store, const std::string& login);
 

@@ -130,11 +130,19 @@ int64_t TAccountStore::ReadTotal(const std::string& login, TTotalKind kind) cons
 }
 
 int64_t TAccountStore::AddToTotal(const std::string& login, TTotalKind kind, int64_t bytes) const {
-    const int64_t stored = ReadTotal(login, kind);
-    if (bytes <= 0) return stored;
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    const int64_t total = stored > kMax - bytes ? kMax : stored + bytes;
-    ini_.WriteInt64(login, TotalKey(kind), total);
+    int64_t total = 0;
+    // Read and written in one transaction: the total read is the one stored now.
+    ini_.Batch([&] {
+        const int64_t stored = ReadTotal(login, kind);
+        total = stored;
+        if (bytes > 0) {
+            constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+            total = stored > kMax - bytes ? kMax : stored + bytes;
+        } else if (!ini_.ReadString(login, TotalKey(kind), "").empty()) {
+            return;
+        }
+        ini_.WriteInt64(login, TotalKey(kind), total);
+    });
     return total;
 }
 

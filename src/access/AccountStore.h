@@ -66,9 +66,10 @@ class TAccountStore {
     void ReplaceAccessEntries(const std::string& login,
                               const std::vector<std::string>& entries) const;
 
-    // Adds the bytes to the stored total (missing or unreadable = 0) and
-    // returns the new total. The stored total only ever grows: a negative
-    // count adds nothing, and the sum stops at the largest 64-bit value.
+    // Adds the bytes to the stored total (missing or unreadable = 0) in one
+    // transaction and returns the new total. The stored total only ever
+    // grows: a negative count adds nothing, and the sum stops at the largest
+    // 64-bit value. A missing key is written even for no bytes.
     int64_t AddToTotal(const std::string& login, TTotalKind kind, int64_t bytes) const;
     int64_t ReadTotal(const std::string& login, TTotalKind kind) const;
 

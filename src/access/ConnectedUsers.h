@@ -34,9 +34,6 @@ struct TConnectedUser {
     // disconnection uncounts exactly these, whatever the session is called by then.
     std::string CountedName;
     std::string CountedAddress;
-    // Bytes of this session already added to the account's stored totals.
-    int64_t StoredDownload = 0;
-    int64_t StoredUpload = 0;
 };
 
 // The UserBox line of a session: ID, " - ", user name in capitals, " - ", address.

@@ -20,6 +20,7 @@ void Uncount(TLoginTally& tally, const std::string& key) {
 } // namespace
 
 void FtpServerClientDisconnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client) {
+    ForgetPreLogin(ctx, client);
     if (!client.LoggedIn || client.ID == 0) return;
     const std::string userName = client.UserName;
     const std::string address = client.PeerAddr();
@@ -43,12 +44,7 @@ void FtpServerClientDisconnect(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client)
                             " Min") +
             ")");
 
-    try {
-        StoreSessionTotals(ctx.Accounts, client, row);
-    } catch (const common::EIniFileException& e) {
-        // The tallies below must still be released.
-        if (ctx.Report) ctx.Report(e.what());
-    }
+    StoreSessionTotals(ctx, row);
 
     Uncount(ctx.AccountTally, row.CountedName);
     Uncount(ctx.AddressTally, AddressTallyKey(row.CountedName, row.CountedAddress));

@@ -3,6 +3,7 @@
 #include "common/TextUtil.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace access_control {
 
@@ -10,17 +11,6 @@ namespace {
 
 std::string IpKey(size_t n) {
     return "IP" + std::to_string(n);
-}
-
-// True when the address matches a pattern of the list; the first pattern
-// whose text is empty ends the pass.
-bool AnyMatch(const std::vector<std::string>& list, const std::string& address) {
-    bool matched = false;
-    for (const auto& pattern : list) {
-        if (PatternText(pattern).empty()) break;
-        if (PatternMatches(pattern, address)) matched = true;
-    }
-    return matched;
 }
 
 } // namespace
@@ -39,43 +29,79 @@ bool PatternMatches(const std::string& pattern, const std::string& address) {
 
 bool IsAdmitted(const std::string& address, const std::vector<std::string>& denyList,
                 const std::vector<std::string>& allowList) {
+    return TAdmissionRules(denyList, allowList, {}).IsAdmitted(address, 0);
+}
+
+TAdmissionRules::TPass TAdmissionRules::Compile(const std::vector<std::string>& list) {
+    TPass pass;
+    for (const auto& pattern : list) {
+        std::string text = PatternText(pattern);
+        if (text.empty()) break; // ends the pass
+        pass.Longest = std::max(pass.Longest, text.size());
+        pass.Texts.insert(std::move(text));
+    }
+    return pass;
+}
+
+bool TAdmissionRules::TPass::Matches(const std::string& address) const {
+    // Every substring of the (short) address looked up once: the cost does
+    // not grow with the number of patterns.
+    const std::string_view view(address);
+    for (size_t start = 0; start < view.size(); ++start)
+        for (size_t length = 1; length <= Longest && start + length <= view.size(); ++length)
+            if (Texts.find(view.substr(start, length)) != Texts.end()) return true;
+    return false;
+}
+
+TAdmissionRules::TAdmissionRules(const std::vector<std::string>& deny,
+                                 const std::vector<std::string>& allow,
+                                 const std::vector<TIpBan>& bans)
+    : deny_(Compile(deny)), allow_(Compile(allow)) {
+    for (const auto& ban : bans)
+        bans_[ban.Address] = ban.Until;
+}
+
+bool TAdmissionRules::IsBanned(const std::string& address, int64_t now) const {
+    const auto it = bans_.find(address);
+    return it != bans_.end() && TIpBan{address, it->second}.InForce(now);
+}
+
+bool TAdmissionRules::IsAdmitted(const std::string& address, int64_t now) const {
+    // SECURITY: a ban matches its one address only, and no allow pattern
+    // lifts it (a trusted range still stops a host that guessed passwords).
+    if (IsBanned(address, now)) return false;
     bool admitted = true;
-    if (AnyMatch(denyList, address)) admitted = false;
-    if (AnyMatch(allowList, address)) admitted = true;
+    if (deny_.Matches(address)) admitted = false;
+    if (allow_.Matches(address)) admitted = true;
     return admitted;
 }
 
-bool TIpAccessList::IsAdmitted(const std::string& address) const {
+bool TIpAccessList::IsAdmitted(const std::string& address, int64_t now) const {
     // SECURITY: lists that exist but cannot be read now (the last
     // descriptor is taken) refuse, rather than read as empty and admit.
     if (!ini_.Readable()) return false;
-    return access_control::IsAdmitted(address, DenyList(), AllowList());
+    const auto snapshot = ini_.Snapshot();
+    if (!rules_ || snapshot != rulesFrom_) {
+        rules_ = std::make_unique<TAdmissionRules>(DenyList(), AllowList(),
+                                                   ParseBans(ini_.ReadSectionValues(kIpBanSection)));
+        rulesFrom_ = snapshot;
+    }
+    return rules_->IsAdmitted(address, now != 0 ? now : ::time(nullptr));
 }
 
 std::vector<std::string> TIpAccessList::ReadList(const char* section) const {
+    // One pass over the section: IP0, IP1, ... up to the first gap (the
+    // first line of a name counts, as a lookup would find it).
+    std::unordered_map<std::string, std::string> byName;
+    for (auto& [name, value] : ini_.ReadSectionValues(section))
+        byName.emplace(common::UpperCase(name), std::move(value));
     std::vector<std::string> list;
     for (size_t n = 0;; ++n) {
-        std::string value = ini_.ReadString(section, IpKey(n), "");
-        if (value.empty()) break;
-        list.push_back(std::move(value));
+        const auto it = byName.find("IP" + std::to_string(n));
+        if (it == byName.end() || it->second.empty()) break;
+        list.push_back(it->second);
     }
     return list;
-}
-
-void TIpAccessList::AddBan(const std::string& address) const {
-    ini_.WriteString(kIpDenySection, IpKey(DenyList().size()), address);
-}
-
-bool TIpAccessList::RemoveBan(const std::string& address) const {
-    const std::vector<std::string> deny = DenyList();
-    size_t at = deny.size();
-    for (size_t i = 0; i < deny.size(); ++i)
-        if (deny[i] == address) at = i;
-    if (at == deny.size()) return false;
-    for (size_t i = at; i + 1 < deny.size(); ++i)
-        ini_.WriteString(kIpDenySection, IpKey(i), deny[i + 1]);
-    ini_.DeleteKey(kIpDenySection, IpKey(deny.size() - 1));
-    return true;
 }
 
 void TIpAccessList::WriteList(const char* section, const std::vector<std::string>& list) const {

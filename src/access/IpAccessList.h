@@ -2,9 +2,14 @@
 // (sections "IP Deny" and "IP Allow", keys IP0, IP1, ... without gaps).
 #pragma once
 
+#include "access/IpBans.h"
 #include "common/IniFile.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace access_control {
@@ -27,18 +32,50 @@ bool IsAdmitted(const std::string& address, const std::vector<std::string>& deny
                 const std::vector<std::string>& allowList);
 
 // A list the operator edited from `loaded`, with what changed in the file
-// meanwhile (`now`): entries added there since (a ban) are appended, entries
-// taken out there since (an expired ban lifted) are dropped from `edited`.
+// meanwhile (`now`): entries added there since are appended, entries taken
+// out there since are dropped from `edited`.
 std::vector<std::string> WithChangesSince(std::vector<std::string> edited,
                                           const std::vector<std::string>& loaded,
                                           const std::vector<std::string>& now);
 
-// The two lists over a config.ini, read afresh at every call; a missing file
-// or section reads as an empty list.
+// The lists made ready for matching, so admission costs the same with ten
+// entries or ten thousand: the texts of each pass in a set (an address
+// matches when one of its substrings is in it), the bans by address.
+class TAdmissionRules {
+  public:
+    TAdmissionRules(const std::vector<std::string>& deny, const std::vector<std::string>& allow,
+                    const std::vector<TIpBan>& bans);
+    // `now`: seconds since the epoch, for the bans' expiry.
+    bool IsAdmitted(const std::string& address, int64_t now) const;
+    // The address has a ban in force.
+    bool IsBanned(const std::string& address, int64_t now) const;
+
+  private:
+    struct THash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>()(text);
+        }
+    };
+    using TTexts = std::unordered_set<std::string, THash, std::equal_to<>>;
+    struct TPass {
+        TTexts Texts;
+        size_t Longest = 0;
+        bool Matches(const std::string& address) const;
+    };
+    static TPass Compile(const std::vector<std::string>& list);
+
+    TPass deny_, allow_;
+    std::unordered_map<std::string, int64_t> bans_;
+};
+
+// The two lists and the bans over a config.ini, read afresh at every call
+// (made ready again only when the file changed); a missing file or section
+// reads as an empty list.
 class TIpAccessList {
   public:
     explicit TIpAccessList(std::string configIniPath, common::TReadEpoch* epoch = nullptr)
-        : ini_(std::move(configIniPath), epoch) {}
+        : ini_(std::move(configIniPath), epoch), bans_(ini_.FileName(), epoch) {}
 
     const std::string& FileName() const { return ini_.FileName(); }
 
@@ -46,16 +83,11 @@ class TIpAccessList {
     std::vector<std::string> DenyList() const { return ReadList(kIpDenySection); }
     std::vector<std::string> AllowList() const { return ReadList(kIpAllowSection); }
 
-    bool IsAdmitted(const std::string& address) const;
+    // A ban in force refuses whatever the lists say; then the deny pass and
+    // the allow pass. `now`: seconds since the epoch (0: the clock's).
+    bool IsAdmitted(const std::string& address, int64_t now = 0) const;
 
-    // Writes the address at the first IPn of the deny list that is empty or
-    // missing. Raises common::EIniFileException when it cannot be written.
-    void AddBan(const std::string& address) const;
-    // Takes the last entry that is exactly `address` out of the deny list,
-    // moving the entries after it up so the numbering keeps no gap (a
-    // failure midway leaves an entry twice, never one lost). False when no
-    // entry is that address.
-    bool RemoveBan(const std::string& address) const;
+    const TIpBans& Bans() const { return bans_; }
 
     // Erases both sections, then writes each list in order at IP0, IP1, ...
     // skipping blank items, so the numbering has no gaps.
@@ -67,6 +99,10 @@ class TIpAccessList {
     void WriteList(const char* section, const std::vector<std::string>& list) const;
 
     common::TIniFile ini_;
+    TIpBans bans_;
+    // Made from the parse `rulesFrom_` while the file stays unchanged.
+    mutable std::shared_ptr<const void> rulesFrom_;
+    mutable std::unique_ptr<TAdmissionRules> rules_;
 };
 
 } // namespace access_control

@@ -74,12 +74,6 @@ void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::strin
         ctx.AccountTally.Update(userName, ctx.AccountTally.Count(userName) + 1);
         const std::string newAddressKey = AddressTallyKey(userName, address);
         ctx.AddressTally.Update(newAddressKey, ctx.AddressTally.Count(newAddressKey) + 1);
-        // Bytes still waiting belong to the account they were moved under.
-        try {
-            StorePendingTotals(ctx, client);
-        } catch (const common::EIniFileException& e) {
-            if (ctx.Report) ctx.Report(e.what());
-        }
         row.CountedName = userName;
         row.CountedAddress = address;
     }
@@ -127,6 +121,7 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
         }
 
         Register(ctx, client, userName, accountCount, addressCount);
+        ForgetPreLogin(ctx, client);
 
         client.HomeDir = home.back() == '\\' ? home : home + "\\";
         AddSessionEntry(
@@ -138,8 +133,8 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client,
         authenticated = true;
         client.SetDirectory(client.HomeDir);
 
-        client.TotalDownload = accounts.ReadTotal(userName, tkDownload);
-        client.TotalUpload = accounts.ReadTotal(userName, tkUpload);
+        client.TotalDownload = CurrentTotal(ctx, userName, tkDownload);
+        client.TotalUpload = CurrentTotal(ctx, userName, tkUpload);
     }
 
     if (authenticated)

@@ -21,21 +21,20 @@ bool MayBeActedOn(const TAccessEntries& entries, const std::string& home,
     return true;
 }
 
-} // namespace
-
-TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
-                               const std::string& path, char right, bool makeDirectory) {
+TOperationCheck Check(const TAccessEntries& entries, const std::string& home,
+                      const std::string& path, char right, bool makeDirectory, bool map) {
     TOperationCheck check;
     std::string normalised = NormalisePath(path);
     // "RMD dir/" names dir itself: it is checked in the folder that holds it.
     if (normalised.size() > 3 && normalised.back() == '\\') normalised.pop_back();
+    auto mapped = [&](const std::string& p) { return map ? MapVirtualPath(entries, home, p) : p; };
     if (makeDirectory) {
-        check.MappedPath = MapVirtualPath(entries, home, DirectoryPart(normalised));
+        check.MappedPath = mapped(DirectoryPart(normalised));
         check.Place = check.MappedPath;
         check.FileName = NamePart(normalised);
         check.Target = check.Place + check.FileName;
     } else {
-        check.MappedPath = MapVirtualPath(entries, home, normalised);
+        check.MappedPath = mapped(normalised);
         check.Place = DirectoryPart(check.MappedPath);
         check.FileName = NamePart(check.MappedPath);
         check.Target = check.MappedPath;
@@ -56,6 +55,18 @@ TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string&
             check.Allowed = true;
     }
     return check;
+}
+
+} // namespace
+
+TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
+                               const std::string& path, char right, bool makeDirectory) {
+    return Check(entries, home, path, right, makeDirectory, true);
+}
+
+TOperationCheck CheckRealOperation(const TAccessEntries& entries, const std::string& home,
+                                   const std::string& realPath, char right, bool makeDirectory) {
+    return Check(entries, home, realPath, right, makeDirectory, false);
 }
 
 } // namespace access_control

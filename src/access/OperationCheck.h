@@ -26,5 +26,11 @@ struct TOperationCheck {
 // folder it is made in is checked (`makeDirectory`).
 TOperationCheck CheckOperation(const TAccessEntries& entries, const std::string& home,
                                const std::string& path, char right, bool makeDirectory = false);
+// The same for a path that is real already (no virtual link is mapped):
+// the path a link in the tree led to, checked against the entries as their
+// links lead.
+TOperationCheck CheckRealOperation(const TAccessEntries& entries, const std::string& home,
+                                   const std::string& realPath, char right,
+                                   bool makeDirectory = false);
 
 } // namespace access_control

@@ -8,6 +8,8 @@
 #include "access/ConnectedUsers.h"
 #include "access/IpAccessList.h"
 #include "access/LoginTally.h"
+#include "access/PreLoginCount.h"
+#include "access/TotalsWriter.h"
 #include "core/ActivityLog.h"
 #include "core/Language.h"
 #include "core/Report.h"
@@ -24,10 +26,16 @@ struct TPolicyContext {
     TLoginTally& AccountTally;
     TLoginTally& AddressTally;
     TConnectedUsers& Users;
+    // Stores the transfer totals off the loop's thread.
+    TTotalsWriter& Totals;
     // The number of connected clients changed.
     std::function<void()> ClientCountChanged;
     // Messages for the operator (a total that cannot be written).
     core::TReportFunction Report;
+    // Connections per address not logged in yet, and how many one address
+    // may hold (0: no cap).
+    TPreLoginCount PreLogin;
+    int MaxPreLoginPerIP = 10;
 };
 
 } // namespace access_control

@@ -46,6 +46,8 @@ void TTreeHandlers::Install(ftp::TFtpServer& server) {
     server.OnCommandSize = [this](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path) {
         FtpServerCommandSize(c, path);
     };
+    server.OnItemPerm = [this](TFtpServer&, TFtpCtrlSocket& c, const TFtpString& path, bool folder,
+                               TFtpString& perm) { FtpServerItemPerm(c, path, folder, perm); };
     auto check = [this](TOperation operation) {
         return [this, operation](TFtpServer&, TFtpCtrlSocket& c, TFtpString& path, bool& ok) {
             CheckOperation(c, path, ok, operation);
@@ -61,12 +63,34 @@ void TTreeHandlers::Install(ftp::TFtpServer& server) {
     server.OnValidateChange = check(TOperation::Change);
 }
 
+TFollowSymlinks TTreeHandlers::LinkPolicy() const {
+    return FollowSymlinks ? FollowSymlinks() : TFollowSymlinks::Inside;
+}
+
+bool TTreeHandlers::Follow(const TAccessEntries& entries, std::string& path,
+                           bool followLast) const {
+    const TFollowSymlinks policy = LinkPolicy();
+    if (policy == TFollowSymlinks::All) return true;
+    const auto real = FollowLinks(entries, ResolvedEntries(entries), path, followLast, policy);
+    if (!real) return false;
+    path = *real;
+    return true;
+}
+
 void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
                                              const std::string& directory, bool& allowed) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
     const TChangeDirectoryResult result = CheckChangeDirectory(entries, client.HomeDir, directory);
     client.SetDirectory(result.Directory);
     allowed = result.Allowed;
+    if (allowed) {
+        // The session keeps the path as the client named it; the folder it
+        // leads to must be one the links may lead to.
+        std::string real = NormalisePath(result.Directory);
+        if (real.empty() || real.back() != '\\') real += '\\';
+        real = MapVirtualPath(entries, client.HomeDir, real);
+        allowed = Follow(entries, real, true);
+    }
     if (allowed)
         SessionEntry(client, FormatText(language_.Text(lang::sRepNow),
                                         {User(client), File(client.Directory())}));
@@ -74,14 +98,19 @@ void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
 
 void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
                                             bool detailed) {
-    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
-    std::string listing =
-        BuildHostListing(entries, client.HomeDir, client.Directory(), directory, detailed,
-                         time(nullptr), client.ListHidden, client.ListMachine);
+    TListingRequest request{ReadUsableEntries(store_, client.UserName),
+                            client.HomeDir,
+                            client.Directory(),
+                            directory,
+                            detailed,
+                            client.ListHidden,
+                            client.ListMachine,
+                            LinkPolicy(),
+                            time(nullptr)};
     // The engine frees the stream when the data connection closes.
     client.ReleaseDataStream();
     client.UserData = kHostListing;
-    client.OwnedStream = std::make_unique<common::TMemoryStream>(std::move(listing));
+    client.OwnedStream = std::make_unique<THostListingStream>(std::move(request));
     client.DataStream = client.OwnedStream.get();
     client.HasOpenedFile = true;
 }
@@ -93,11 +122,19 @@ void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpS
     // Sizes and times only of what the user may see: inside the tree and
     // not behind a no-access entry.
     if (!IsCovered(entries, normalised) || IsNoAccess(entries, DirectoryPart(mapped)) ||
-        IsNoAccess(entries, mapped + "\\"))
+        IsNoAccess(entries, mapped + "\\") || !Follow(entries, mapped, true))
         throw ftp::EFtpPathRefused("File not found");
     client.FileName = NamePart(mapped);
     client.SetDirectory(DirectoryPart(mapped));
     path = mapped;
+}
+
+void TTreeHandlers::FtpServerItemPerm(ftp::TFtpCtrlSocket& client, const std::string& path,
+                                      bool folder, std::string& perm) {
+    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    std::string item = NormalisePath(path);
+    if (item.size() > 3 && item.back() == '\\') item.pop_back();
+    perm = PermFact(entries, client.HomeDir, item, folder);
 }
 
 namespace {
@@ -125,11 +162,39 @@ char RightOf(TTreeHandlers::TOperation operation) {
 
 } // namespace
 
+namespace {
+
+// A download, upload or change of a file acts on what a link in its last
+// component leads to; a delete, rename or new folder on the link itself.
+bool FollowsLastLink(TTreeHandlers::TOperation operation) {
+    using T = TTreeHandlers::TOperation;
+    return operation == T::Get || operation == T::Put || operation == T::Change;
+}
+
+} // namespace
+
 void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
                                    TOperation operation) {
     const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
-    const TOperationCheck check = access_control::CheckOperation(
-        entries, client.HomeDir, path, RightOf(operation), operation == TOperation::Mkd);
+    const bool mkd = operation == TOperation::Mkd;
+    TOperationCheck check =
+        access_control::CheckOperation(entries, client.HomeDir, path, RightOf(operation), mkd);
+    const TFollowSymlinks policy = LinkPolicy();
+    if (check.PlaceSet && policy != TFollowSymlinks::All) {
+        // SECURITY: where the links lead is where the operation acts, and the
+        // rights are those of that place; a link out of the tree leads nowhere.
+        const TAccessEntries resolved = ResolvedEntries(entries);
+        const auto real = FollowLinks(entries, resolved, check.Target, FollowsLastLink(operation),
+                                      policy);
+        if (!real) {
+            check.Allowed = false;
+        } else if (*real != check.Target) {
+            const std::string target = check.Target;
+            check = CheckRealOperation(resolved, ResolvedFolder(client.HomeDir), *real,
+                                       RightOf(operation), mkd);
+            if (!check.PlaceSet) check.Target = target;
+        }
+    }
     allowed = check.Allowed;
     if (!check.PlaceSet) return;
     // The engine acts on the real path that was checked, nothing else.

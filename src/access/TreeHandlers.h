@@ -5,6 +5,7 @@
 #pragma once
 
 #include "access/AccountStore.h"
+#include "access/LinkPolicy.h"
 #include "core/ActivityLog.h"
 #include "core/Language.h"
 #include "ftp/FtpServer.h"
@@ -19,11 +20,17 @@ class TTreeHandlers {
     // Assigns the engine's tree and operation-check events.
     void Install(ftp::TFtpServer& server);
 
+    // How symbolic links in the tree are followed, asked at every decision
+    // (the operator's setting applies to the next command); "inside" unless set.
+    std::function<TFollowSymlinks()> FollowSymlinks;
+
     void FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client, const std::string& directory,
                                   bool& allowed);
     void FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
                                  bool detailed);
     void FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path);
+    void FtpServerItemPerm(ftp::TFtpCtrlSocket& client, const std::string& path, bool folder,
+                           std::string& perm);
     // Change: a file's time or mode, under the upload right, with nothing
     // counted or logged.
     enum class TOperation { Get, Put, Dele, Rmd, RnFr, RnTo, Mkd, Change };
@@ -32,6 +39,10 @@ class TTreeHandlers {
                         TOperation operation);
 
   private:
+    TFollowSymlinks LinkPolicy() const;
+    // The real path `path` leads to as the policy follows its links; false
+    // when the policy refuses it.
+    bool Follow(const TAccessEntries& entries, std::string& path, bool followLast) const;
     void SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message);
     std::string User(const ftp::TFtpCtrlSocket& client) const;
     std::string File(const std::string& nativePath) const;

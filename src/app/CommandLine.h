@@ -1,24 +1,42 @@
-// The program's command line:
-//   brevant-ftp-server [--dir DIR] [--headless] [-hide | /hide] [--help] [--version]
+// The command line of both programs:
+//   brevant-ftpd       [--dir DIR] [--log-dir DIR] [--run-dir DIR]
+//                      [--user NAME | --allow-root] [TOOL]
+//   brevant-ftp-server [--dir DIR] [--log-dir DIR] [--run-dir DIR]
+//                      [--headless] [-hide | /hide] [TOOL]
+// TOOL: --passwd LOGIN [--home DIR] [--rights LETTERS] | --list-users |
+// --check-config. The window's switches are refused by the daemon.
 #pragma once
 
 #include <string>
 
 namespace app {
 
+// Which program reads the line.
+enum class TProgramKind { Daemon, Window };
+
+enum class TTool { None, Passwd, ListUsers, CheckConfig };
+
 struct TCommandLine {
-    std::string Dir;       // configuration folder; empty: the executable's folder
+    std::string Dir;       // configuration folder; empty: the program's default
+    std::string LogDir;    // daily log files; empty: the configuration folder
+    std::string RunDir;    // the instance lock; empty: the configuration folder
     bool Headless = false; // no window and no tray
     bool Hide = false;     // no tray icon
-    bool Help = false;     // print the options and end
-    bool Version = false;  // print the name and version and end
-    std::string Error;     // set when the arguments cannot be understood
+    std::string User;      // the user to serve as when started as root
+    bool AllowRoot = false;
+    TTool Tool = TTool::None;
+    std::string Login;    // --passwd
+    std::string Home;     // --home, for a new account
+    std::string Rights;   // --rights, for a new account
+    bool Help = false;    // print the options and end
+    bool Version = false; // print the name and version and end
+    std::string Error;    // set when the arguments cannot be understood
 };
 
-TCommandLine ParseCommandLine(int argc, const char* const argv[]);
+TCommandLine ParseCommandLine(TProgramKind kind, int argc, const char* const argv[]);
 
-extern const char* const kUsage;
-// Every option, for --help.
-extern const char* const kHelp;
+// The usage line and every option, for --help and errors.
+std::string Usage(TProgramKind kind);
+std::string Help(TProgramKind kind);
 
 } // namespace app

@@ -1,8 +1,13 @@
 #include "common/FileSystem.h"
 
+#include "common/Stream.h"
 #include "common/TextUtil.h"
 
+#include <algorithm>
+
 #include <cctype>
+#include <cstring>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -52,11 +57,13 @@ bool MatchFrom(const char* n, const char* m) {
     return *m == '\0';
 }
 
-TSearchRec RecordOf(const std::string& name, const struct stat& st) {
+TSearchRec RecordOf(const std::string& name, const struct stat& st, bool link) {
     TSearchRec rec;
     rec.Name = name;
+    rec.Link = link;
     rec.Time = st.st_mtime;
     rec.Unique = (static_cast<uint64_t>(st.st_dev) << 40) ^ static_cast<uint64_t>(st.st_ino);
+    rec.Mode = static_cast<unsigned>(st.st_mode);
     if (S_ISDIR(st.st_mode)) {
         rec.Attr |= faDirectory;
     } else {
@@ -65,6 +72,18 @@ TSearchRec RecordOf(const std::string& name, const struct stat& st) {
     if (!(st.st_mode & S_IWUSR)) rec.Attr |= faReadOnly;
     if (name.size() > 1 && name[0] == '.' && name != "..") rec.Attr |= faHidden;
     return rec;
+}
+
+// The entry as what it leads to, or as itself when it is a link that leads
+// nowhere; `link` tells a link.
+bool StatEntry(int folderFd, const char* name, struct stat& st, bool& link) {
+    if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    link = S_ISLNK(st.st_mode);
+    if (link) {
+        struct stat target {};
+        if (::fstatat(folderFd, name, &target, 0) == 0) st = target;
+    }
+    return true;
 }
 
 bool StatOf(const std::string& native, struct stat& st) {
@@ -86,39 +105,90 @@ bool MatchesMask(const std::string& name, const std::string& mask) {
     return false;
 }
 
-std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
-    std::vector<TSearchRec> found;
+TFolderReader::TFolderReader(const std::string& nativeMask) {
     size_t cut = nativeMask.find_last_of('\\');
-    std::string folder = cut == std::string::npos ? std::string() : nativeMask.substr(0, cut + 1);
-    std::string mask = cut == std::string::npos ? nativeMask : nativeMask.substr(cut + 1);
-    std::string localFolder = LocalPathOf(folder);
-    if (localFolder.empty() || mask.empty()) return found;
-    if (localFolder.back() != '/') localFolder += '/';
-
-    if (!HasWildcards(mask)) {
-        struct stat st {};
-        if (::stat((localFolder + mask).c_str(), &st) == 0) found.push_back(RecordOf(mask, st));
-        return found;
+    const std::string folder = cut == std::string::npos ? std::string() : nativeMask.substr(0, cut + 1);
+    mask_ = cut == std::string::npos ? nativeMask : nativeMask.substr(cut + 1);
+    folder_ = LocalPathOf(folder);
+    stage_ = 3;
+    if (folder_.empty() || mask_.empty()) return;
+    if (folder_.back() != '/') folder_ += '/';
+    if (!HasWildcards(mask_)) {
+        stage_ = 4; // the one entry the mask names
+        return;
     }
-    DIR* dir = ::opendir(localFolder.c_str());
-    if (!dir) return found;
-    std::vector<TSearchRec> dots;
+    dir_ = ::opendir(folder_.c_str());
+    if (dir_) stage_ = 0;
+}
+
+TFolderReader::~TFolderReader() {
+    if (dir_) ::closedir(static_cast<DIR*>(dir_));
+}
+
+bool TFolderReader::Next(TSearchRec& entry) {
+    struct stat st {};
+    if (stage_ == 4) {
+        stage_ = 3;
+        if (!StatEntry(AT_FDCWD, (folder_ + mask_).c_str(), st, entry.Link)) return false;
+        entry = RecordOf(mask_, st, entry.Link);
+        return true;
+    }
+    // "." and ".." first, where the mask takes them.
+    while (stage_ < 2) {
+        const char* dot = stage_++ == 0 ? "." : "..";
+        bool link = false;
+        if (MatchesMask(dot, mask_) && StatEntry(::dirfd(static_cast<DIR*>(dir_)), dot, st, link)) {
+            entry = RecordOf(dot, st, link);
+            return true;
+        }
+    }
+    return stage_ == 2 && NextFromFolder(entry);
+}
+
+bool TFolderReader::NextFromFolder(TSearchRec& entry) {
+    DIR* dir = static_cast<DIR*>(dir_);
     // Each entry is looked up in the open folder, not by its whole path
     // again (a listing of a large folder spends its time there otherwise).
-    const int folderFd = ::dirfd(dir);
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (!MatchesMask(name, mask)) continue;
+    while (dirent* item = ::readdir(dir)) {
+        const char* name = item->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (!MatchesMask(name, mask_)) continue;
         struct stat st {};
-        if (::fstatat(folderFd, entry->d_name, &st, 0) != 0 &&
-            ::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        (name == "." || name == ".." ? dots : found).push_back(RecordOf(name, st));
+        bool link = false;
+        if (!StatEntry(::dirfd(dir), name, st, link)) continue;
+        entry = RecordOf(name, st, link);
+        return true;
     }
-    ::closedir(dir);
-    if (dots.size() == 2 && dots[0].Name != ".") std::swap(dots[0], dots[1]);
-    found.insert(found.begin(), dots.begin(), dots.end());
+    stage_ = 3;
+    return false;
+}
+
+std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
+    std::vector<TSearchRec> found;
+    TFolderReader reader(nativeMask);
+    TSearchRec entry;
+    while (reader.Next(entry))
+        found.push_back(entry);
     return found;
+}
+
+bool LinkRecordOf(const std::string& native, TSearchRec& entry) {
+    std::string local = LocalPathOf(native);
+    struct stat st {};
+    if (local.empty() || ::lstat(local.c_str(), &st) != 0) return false;
+    const size_t slash = local.rfind('/');
+    entry = RecordOf(local.substr(slash + 1), st, S_ISLNK(st.st_mode));
+    return true;
+}
+
+std::optional<TSearchRec> EntryOf(const std::string& native) {
+    struct stat st {};
+    if (!StatOf(native, st)) return std::nullopt;
+    std::string name = native;
+    while (name.size() > 3 && name.back() == '\\')
+        name.pop_back();
+    const size_t cut = name.find_last_of('\\');
+    return RecordOf(cut == std::string::npos ? name : name.substr(cut + 1), st, false);
 }
 
 bool FileExists(const std::string& native) {
@@ -153,13 +223,22 @@ bool DeleteFileAt(const std::string& native) {
     return ::unlink(local.c_str()) == 0;
 }
 
-bool RenameEntry(const std::string& fromNative, const std::string& toNative) {
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace) {
     std::string from = LocalPathOf(fromNative), to = LocalPathOf(toNative);
     while (from.size() > 1 && from.back() == '/')
         from.pop_back();
     while (to.size() > 1 && to.back() == '/')
         to.pop_back();
-    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+    if (from.empty() || to.empty()) return false;
+    if (replace) return ::rename(from.c_str(), to.c_str()) == 0;
+    // Never over something that appeared since the caller looked.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that flag: look, then rename.
+    struct stat st {};
+    return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT &&
+           ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 namespace {
@@ -209,13 +288,17 @@ bool FileTimeOf(const std::string& native, time_t& mtime) {
 
 bool ReadTextLines(const std::string& native, std::vector<std::string>& lines) {
     lines.clear();
-    if (!FileExists(native)) return false;
-    std::ifstream in(LocalPathOf(native), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return false;
-    const std::string text = content.str();
+    std::string text;
+    try {
+        // Through the file stream: a FIFO or device is refused, never waited on.
+        TFileStream file(native, TFileStream::fmOpenRead);
+        text.resize(static_cast<size_t>(std::max<int64_t>(file.Size(), 0)));
+        const int64_t n = file.Read(text.data(), static_cast<int64_t>(text.size()));
+        if (n < 0) return false;
+        text.resize(static_cast<size_t>(n));
+    } catch (const std::exception&) {
+        return false;
+    }
     std::string line;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,47 @@ struct TSearchRec {
     // Device and inode together: the same value for the same file, however
     // it is named (MLSD's "unique" fact).
     uint64_t Unique = 0;
+    // The entry is a symbolic link; the rest describes what it leads to
+    // (the link itself when it leads nowhere).
+    bool Link = false;
+    // The type and permission bits as the system keeps them (st_mode).
+    unsigned Mode = 0;
 };
+
+// The entries of a folder one at a time, as FindFiles finds them: a large
+// folder is read while it is sent, never held whole. Owns the open folder.
+class TFolderReader {
+  public:
+    explicit TFolderReader(const std::string& nativeMask);
+    ~TFolderReader();
+    TFolderReader(const TFolderReader&) = delete;
+    TFolderReader& operator=(const TFolderReader&) = delete;
+
+    // The next matching entry; false once there is none.
+    bool Next(TSearchRec& entry);
+
+  private:
+    bool NextFromFolder(TSearchRec& entry);
+
+    std::string folder_; // local, with a trailing slash
+    std::string mask_;
+    void* dir_ = nullptr; // DIR*
+    int stage_ = 0;       // "." next, ".." next, the folder's other entries, done
+};
+
+// An entry as the link itself shows (lstat), for a link not to be followed.
+bool LinkRecordOf(const std::string& native, TSearchRec& entry);
 
 // Every entry of the mask's folder whose name matches the mask's last
 // component ('*' and '?' wildcards, letter case ignored, "*.*" matches every
 // name; a mask without wildcards names one entry). "." and ".." come first
 // where the folder has them.
 std::vector<TSearchRec> FindFiles(const std::string& nativeMask);
+
+// The record of exactly the entry `native` names ("*" and "?" are plain
+// characters here), with its last component as the name; none when it
+// does not exist.
+std::optional<TSearchRec> EntryOf(const std::string& native);
 
 // Matches a name against one wildcard pattern the way the directory search does.
 bool MatchesMask(const std::string& name, const std::string& mask);
@@ -49,7 +84,10 @@ bool AnyEntryExists(const std::string& native);
 bool CreateDir(const std::string& native);
 bool RemoveDir(const std::string& native);
 bool DeleteFileAt(const std::string& native);
-bool RenameEntry(const std::string& fromNative, const std::string& toNative);
+// Renames atomically. With `replace` an existing file at the target is
+// replaced in the same step; without it nothing that exists at the target
+// (however lately it came) is ever replaced.
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace = false);
 // -1 when the file cannot be read.
 int64_t FileSizeOf(const std::string& native);
 // False when the entry does not exist.

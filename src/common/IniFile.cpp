@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 
+#include "common/FileLock.h"
 #include "common/TextUtil.h"
 
 #include <cerrno>
@@ -110,9 +111,10 @@ Document Load(const std::string& path) {
     return doc;
 }
 
-// Writes the whole document to a temporary file beside the target, then
-// renames it over the target, so a crash never leaves a half-written file.
-void Save(const std::string& path, const Document& doc) {
+// Writes the whole document to a temporary file beside the target and makes
+// it durable; the caller renames it over the target, so a crash never leaves
+// a half-written file. Returns the temporary file's path.
+std::string WriteTemporary(const std::string& path, const Document& doc) {
     std::string content;
     for (const auto& line : doc.lines)
         content += line.text + doc.eol;
@@ -123,7 +125,14 @@ void Save(const std::string& path, const Document& doc) {
     if (fd < 0) throw EIniFileException(failure);
     struct stat st {};
     mode_t mode = 0644;
-    if (stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+        // The file keeps its owner and group: an administrator's tool run as
+        // root must not leave the file unreadable to the server's own user.
+        // A process that may not give it away keeps its own (and the rename
+        // below still replaces the file).
+        [[maybe_unused]] const int kept = fchown(fd, st.st_uid, st.st_gid);
+    }
     fchmod(fd, mode);
     size_t done = 0;
     bool ok = true;
@@ -138,10 +147,11 @@ void Save(const std::string& path, const Document& doc) {
     }
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (!ok || rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (!ok) {
         unlink(tmpl.c_str());
         throw EIniFileException(failure);
     }
+    return tmpl;
 }
 
 // Index of the section header line, or -1.
@@ -189,43 +199,69 @@ std::vector<std::string> LimitNameList(std::vector<std::string> names) {
 
 } // namespace
 
-void TIniFile::Store(const TIniDocument& doc) const {
-    if (batch_) {
-        *batch_ = doc;
-        batch_->exists = true;
-        return;
-    }
-    // Only a document that found no file needs telling "missing" from "unreadable".
-    if (!doc.exists) CheckReadable();
-    if (epoch_) epoch_->Changed();
-    Save(path_, doc);
-}
-
 void TIniFile::CheckReadable() const {
     // A file that exists but cannot be read was parsed as empty: writing that
     // parse back would replace every section with the new keys alone.
     if (!Readable()) throw EIniFileException("Unable to write to " + path_ + ": it cannot be read");
 }
 
+void TIniFile::Mutate(const std::function<bool(TIniDocument&)>& edit) const {
+    if (!batch_) return Transact(edit);
+    if (edit(*batch_)) batchChanged_ = true;
+}
+
+void TIniFile::Transact(const std::function<bool(TIniDocument&)>& edit) const {
+    const TFolderLock lock(FolderOf(path_), lockWaitMs_);
+    if (!lock.Locked() && !lock.Missing())
+        throw EIniFileException("Unable to write to " + path_ +
+                                ": another program holds its folder's lock");
+    // The file read under the lock; a writer that does not take the lock may
+    // still replace it meanwhile, and then the edit is applied to its file.
+    constexpr int kAttempts = 8;
+    for (int attempt = 1;; ++attempt) {
+        TStamp before;
+        const auto fresh = Look(&before);
+        if (!fresh->exists) CheckReadable();
+        TIniDocument doc = *fresh;
+        if (!edit(doc)) return;
+        const std::string temporary = WriteTemporary(path_, doc);
+        TStamp now;
+        StampNow(&now);
+        if (now != before) {
+            unlink(temporary.c_str());
+            if (attempt < kAttempts) continue;
+            throw EIniFileException("Unable to write to " + path_ +
+                                    ": it keeps being changed by another program");
+        }
+        if (rename(temporary.c_str(), path_.c_str()) != 0) {
+            unlink(temporary.c_str());
+            throw EIniFileException("Unable to write to " + path_);
+        }
+        break;
+    }
+    kept_.reset();
+    seen_.reset();
+    if (epoch_) epoch_->Changed();
+}
+
 void TIniFile::Batch(const std::function<void()>& edits) const {
     if (batch_) return edits(); // already inside one
-    const auto current = Current();
-    if (!current->exists) CheckReadable();
-    batch_ = std::make_shared<TIniDocument>(*current);
-    try {
+    Transact([&](TIniDocument& doc) {
+        struct TReset {
+            TIniDocument*& batch;
+            ~TReset() { batch = nullptr; }
+        } reset{batch_};
+        batch_ = &doc;
+        batchChanged_ = false;
         edits();
-        const auto done = std::move(batch_);
-        batch_.reset();
-        if (epoch_) epoch_->Changed();
-        Save(path_, *done);
-    } catch (...) {
-        batch_.reset();
-        throw;
-    }
+        // A batch that changed nothing still creates a missing file.
+        return batchChanged_ || !doc.exists;
+    });
 }
 
 std::shared_ptr<const TIniDocument> TIniFile::Current() const {
-    if (batch_) return batch_;
+    // Inside a batch: its document, not owned by the pointer.
+    if (batch_) return std::shared_ptr<const TIniDocument>(std::shared_ptr<void>(), batch_);
     if (!epoch_) return Look();
     const uint64_t now = epoch_->Now();
     if (now != 0 && seen_ && seenIn_ == now) return seen_;
@@ -234,18 +270,29 @@ std::shared_ptr<const TIniDocument> TIniFile::Current() const {
     return seen_;
 }
 
-std::shared_ptr<const TIniDocument> TIniFile::Look() const {
+bool TIniFile::StampNow(TStamp* stamp) const {
     struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *stamp = TStamp{};
+        return false;
+    }
+    *stamp = TStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                    static_cast<uint64_t>(st.st_size),
+                    int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+                    int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
+    return true;
+}
+
+std::shared_ptr<const TIniDocument> TIniFile::Look(TStamp* looked) const {
+    TStamp now;
     // Missing, or no plain file (a folder; a pipe, whose open would wait for
     // a writer): read as empty, and refused as unreadable for writes.
-    if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!StampNow(&now)) {
+        if (looked) *looked = now;
         kept_.reset();
         return std::make_shared<const TIniDocument>();
     }
-    const TStamp now{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                     static_cast<uint64_t>(st.st_size),
-                     int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
-                     int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
+    if (looked) *looked = now;
     if (kept_ && now == stamp_) return kept_;
     auto doc = std::make_shared<const TIniDocument>(Load(path_));
     // Only a complete read is kept: one that failed (no descriptor) is not,
@@ -254,7 +301,7 @@ std::shared_ptr<const TIniDocument> TIniFile::Look() const {
     // file replaced whole (a new inode, as every write here makes) is kept.
     const bool replaced = stamp_.ino != 0 && now.ino != stamp_.ino;
     stamp_ = now;
-    if (doc->exists && (replaced || ::time(nullptr) - st.st_ctim.tv_sec >= 2))
+    if (doc->exists && (replaced || ::time(nullptr) - now.ctimeNs / 1000000000 >= 2))
         kept_ = doc;
     else
         kept_.reset();
@@ -325,20 +372,22 @@ void CheckWritable(const std::string& section, const std::string& key, const std
         throw EIniFileException("Unable to write to " + path);
 }
 
-} // namespace
-
-void TIniFile::WriteString(const std::string& section, const std::string& key,
-                           const std::string& value) const {
-    CheckWritable(section, key, value, path_);
-    Document doc = *Current();
+// Sets a key, appending it to its section (after the section's last
+// non-blank line) or appending a new section when there is none.
+// False when the key already holds exactly this line.
+bool SetValue(Document& doc, const std::string& section, const std::string& key,
+              const std::string& value) {
     int header = FindSection(doc, section);
     int index = FindKey(doc, header, key);
     if (index >= 0) {
         Line& line = doc.lines[static_cast<size_t>(index)];
-        line.text = line.name + "=" + value;
+        std::string text = line.name + "=" + value;
+        if (line.text == text) return false;
+        line.text = std::move(text);
         line.value = value;
-    } else if (header >= 0) {
-        // Append after the section's last non-blank line.
+        return true;
+    }
+    if (header >= 0) {
         size_t end = SectionEnd(doc, static_cast<size_t>(header));
         size_t at = end;
         while (at > static_cast<size_t>(header) + 1 && Trim(doc.lines[at - 1].text).empty())
@@ -348,7 +397,16 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         doc.lines.push_back(ParseLine("[" + section + "]"));
         doc.lines.push_back(ParseLine(key + "=" + value));
     }
-    Store(doc);
+    doc.sections = TSectionIndex();
+    return true;
+}
+
+} // namespace
+
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value) const {
+    CheckWritable(section, key, value, path_);
+    Mutate([&](Document& doc) { return SetValue(doc, section, key, value) || !doc.exists; });
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key,
@@ -394,25 +452,43 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 }
 
 void TIniFile::EraseSection(const std::string& section) const {
-    Document doc = *Current();
-    int header = FindSection(doc, section);
-    if (header < 0) {
-        // Nothing to erase; still report a file that cannot be written.
-        if (doc.exists && access(path_.c_str(), W_OK) != 0)
-            throw EIniFileException("Unable to write to " + path_);
-        return;
-    }
-    size_t end = SectionEnd(doc, static_cast<size_t>(header));
-    doc.lines.erase(doc.lines.begin() + header, doc.lines.begin() + static_cast<long>(end));
-    Store(doc);
+    Mutate([&](Document& doc) {
+        int header = FindSection(doc, section);
+        if (header < 0) {
+            // Nothing to erase; still report a file that cannot be written.
+            if (doc.exists && access(path_.c_str(), W_OK) != 0)
+                throw EIniFileException("Unable to write to " + path_);
+            return false;
+        }
+        size_t end = SectionEnd(doc, static_cast<size_t>(header));
+        doc.lines.erase(doc.lines.begin() + header, doc.lines.begin() + static_cast<long>(end));
+        doc.sections = TSectionIndex();
+        return true;
+    });
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) const {
-    Document doc = *Current();
-    int index = FindKey(doc, FindSection(doc, section), key);
-    if (index < 0) return;
-    doc.lines.erase(doc.lines.begin() + index);
-    Store(doc);
+    Mutate([&](Document& doc) {
+        int index = FindKey(doc, FindSection(doc, section), key);
+        if (index < 0) return false;
+        doc.lines.erase(doc.lines.begin() + index);
+        doc.sections = TSectionIndex();
+        return true;
+    });
+}
+
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
+    const std::string& section) const {
+    const auto current = Current();
+    const Document& doc = *current;
+    std::vector<std::pair<std::string, std::string>> values;
+    int header = FindSection(doc, section);
+    if (header < 0) return values;
+    size_t end = SectionEnd(doc, static_cast<size_t>(header));
+    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
+        if (doc.lines[i].kind == Line::kEntry)
+            values.emplace_back(doc.lines[i].name, CleanValue(doc.lines[i].value));
+    return values;
 }
 
 } // namespace common

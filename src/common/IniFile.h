@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -68,7 +69,23 @@ class TIniFile {
     // Runs `edits` with every write, erase and delete of this object held
     // in memory (reads inside see them), then stores the file once: all the
     // edits or, when `edits` or the store raises, none of them.
+    // Every write is a transaction: under the folder's lock (see
+    // TFolderLock) the file is read afresh, changed and stored, and a file
+    // that another program changed meanwhile is never replaced: the edits
+    // are applied again to the new file (so `edits` may run more than once
+    // and must only read and write this file).
     void Batch(const std::function<void()>& edits) const;
+
+    // Every key and value of a section in file order, in one pass (values
+    // as ReadString gives them).
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(
+        const std::string& section) const;
+    // The parse the next read works on. The same pointer while the file is
+    // unchanged, so a reader can keep what it built from it.
+    std::shared_ptr<const void> Snapshot() const { return Current(); }
+
+    // How long a write waits for the folder's lock before it fails.
+    void SetLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
 
     static constexpr size_t kMaxValue = 2047;
     static constexpr size_t kNameListBuffer = 16384;
@@ -77,22 +94,29 @@ class TIniFile {
     // The file as it is now: the kept parse when the file did not change
     // (or the batch's edits while one runs).
     std::shared_ptr<const TIniDocument> Current() const;
-    // The file as it is now, looked at on disk.
-    std::shared_ptr<const TIniDocument> Look() const;
-    // Refuses a write to a file that exists but cannot be read now.
-    void CheckReadable() const;
-    // Stores a changed document: to the file, or into the running batch.
-    void Store(const TIniDocument& doc) const;
-
-    std::string path_;
     struct TStamp {
         uint64_t dev = 0, ino = 0, size = 0;
         int64_t mtimeNs = 0, ctimeNs = 0;
         friend bool operator==(const TStamp&, const TStamp&) = default;
     };
+    // The file as it is now, looked at on disk; `looked` gets the stamp it
+    // was read under (empty when there is no plain file).
+    std::shared_ptr<const TIniDocument> Look(TStamp* looked = nullptr) const;
+    // False, with an empty stamp, when there is no plain file.
+    bool StampNow(TStamp* stamp) const;
+    // Refuses a write to a file that exists but cannot be read now.
+    void CheckReadable() const;
+    // Applies an edit (true when it changed something) to the running
+    // batch, or as a transaction of its own.
+    void Mutate(const std::function<bool(TIniDocument&)>& edit) const;
+    void Transact(const std::function<bool(TIniDocument&)>& edit) const;
+
+    std::string path_;
     mutable TStamp stamp_;
     mutable std::shared_ptr<const TIniDocument> kept_;
-    mutable std::shared_ptr<TIniDocument> batch_;
+    mutable TIniDocument* batch_ = nullptr;
+    mutable bool batchChanged_ = false;
+    int lockWaitMs_ = 2000;
     TReadEpoch* epoch_ = nullptr;
     // The last look, and the span it was made in.
     mutable std::shared_ptr<const TIniDocument> seen_;

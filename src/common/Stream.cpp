@@ -37,7 +37,10 @@ int64_t TMemoryStream::Seek(int64_t position) {
 TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
     std::string local = LocalPathOf(nativePath);
     if (local.empty()) throw std::runtime_error("No such file or directory");
-    int flags = O_CLOEXEC;
+    // SECURITY: a FIFO or device in the tree would make the open wait (for a
+    // writer, a reader, a modem) and stall every client: opened without
+    // waiting, then refused unless it is a plain file.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
     case fmOpenRead:
         flags |= O_RDONLY;
@@ -59,14 +62,13 @@ TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
     fd_ = ::open(local.c_str(), flags, 0644);
     if (fd_ < 0) throw std::runtime_error(std::strerror(errno));
     struct stat st {};
-    if (::fstat(fd_, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            ::close(fd_);
-            fd_ = -1;
-            throw std::runtime_error(std::strerror(EISDIR));
-        }
-        knownSize_ = st.st_size;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd_);
+        fd_ = -1;
+        throw std::runtime_error(folder ? std::strerror(EISDIR) : "Not a regular file");
     }
+    knownSize_ = st.st_size;
     if (mode == fmAppend) pos_ = ::lseek(fd_, 0, SEEK_END);
 }
 

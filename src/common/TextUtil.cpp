@@ -1,10 +1,17 @@
 #include "common/TextUtil.h"
 
+#include <string.h>
+
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
 namespace common {
+
+void WipeString(std::string& secret) {
+    explicit_bzero(secret.data(), secret.capacity());
+    secret.clear();
+}
 
 namespace {
 // Blanks as the classic trim functions see them: every control character and space.

@@ -6,6 +6,8 @@
 namespace common {
 
 std::string Trim(const std::string& s);
+// Overwrites a secret's bytes (in a way the compiler keeps) and empties it.
+void WipeString(std::string& secret);
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
 std::string UpperCase(std::string s);

@@ -5,8 +5,8 @@
 
 namespace core {
 
-TActivityLog::TActivityLog(std::string configDir, TClockFunction clock)
-    : clock_(std::move(clock)), file_(std::move(configDir)) {}
+TActivityLog::TActivityLog(std::string logDir, TClockFunction clock)
+    : clock_(std::move(clock)), file_(std::move(logDir)) {}
 
 std::string TActivityLog::FrameEntry(const TDateTime& when, const std::string& entry) const {
     std::string framed = markup_.Group(TLogTag::SepTag, "[");

@@ -18,9 +18,9 @@ namespace core {
 
 class TActivityLog {
   public:
-    // configDir: where the daily log files go. clock: the local date and
+    // logDir: where the daily log files go. clock: the local date and
     // time each entry is stamped with.
-    explicit TActivityLog(std::string configDir, TClockFunction clock = LocalNow);
+    explicit TActivityLog(std::string logDir, TClockFunction clock = LocalNow);
 
     // Messages for the operator (a log file that cannot be written).
     TReportFunction OnReport;
@@ -59,6 +59,9 @@ class TActivityLog {
     // without time or frame and not written to the file; only the first
     // call of a run writes them.
     void WriteStartupLines(const TLanguage& language);
+
+    // Re-opens the daily log file (after log rotation, on SIGHUP).
+    void ReopenFile() { file_.Reopen(); }
 
     // Empties the view; the log file stays as it is.
     void Clear() { view_.Clear(); }

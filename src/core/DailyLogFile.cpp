@@ -36,7 +36,7 @@ int AppendLine(const std::string& path, const std::string& line) {
 } // namespace
 
 std::string TDailyLogFile::PathFor(const TDateTime& when) const {
-    return configDir_ + "/log-" + FormatDate(when) + ".log";
+    return logDir_ + "/log-" + FormatDate(when) + ".log";
 }
 
 bool TDailyLogFile::Append(const TDateTime& when, const std::string& entry,

@@ -171,6 +171,7 @@ struct TLangKey {
     X(sDataTimeOut, "Seconds for a data connection to start or move (0 = no limit):")              \
     X(sBanAfter, "Failed logins from one address before a ban (0 = never):")                       \
     X(sBanMinutes, "Minutes a ban lasts (0 = for good):")                                          \
+    X(sTotalsDropped, "Transfer totals of %s dropped: the account no longer exists")              \
     X(sBindAddress, "Listen on this address (empty: every IPv4 address; :: for IPv6 too):")        \
     X(sPassivePorts, "Passive ports (for example 50000-50100; empty: any):")                       \
     X(sPassiveAddress, "Address in passive replies (IPv4; empty: the server's own):")              \
@@ -235,7 +236,7 @@ BREVANT_LANGUAGE_KEYS(BREVANT_DECLARE_LANGUAGE_KEY)
 #undef BREVANT_DECLARE_LANGUAGE_KEY
 } // namespace lang
 
-// The whole table in the order above (205 keys).
+// The whole table in the order above (206 keys).
 std::span<const TLangKey> AllLanguageKeys();
 
 } // namespace core

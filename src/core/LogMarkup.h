@@ -27,7 +27,9 @@ class TLogMarkup {
     // "\xHH", so a user name or path can neither recolour its entry nor
     // start a forged line on screen, on standard output or in the log file.
     static std::string Escape(const std::string& data);
-    // Control bytes as "\xHH"; everything else as it is.
+    // Control bytes, bytes that are no valid UTF-8 and Unicode controls (C1,
+    // line and paragraph separators, bidirectional overrides) as "\xHH" per
+    // byte; readable text, UTF-8 included, as it is.
     static std::string ShowControlBytes(const std::string& text);
 
     // "[" id "] " with the brackets in SepTag and the number in IDTag.

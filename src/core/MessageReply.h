@@ -2,7 +2,6 @@
 // welcome file and the goodbye from a goodbye file.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,10 @@ namespace core {
 
 // `code` and `first`, then one line per message line, joined by CR LF: every
 // line but the last has "-" after the code, the last a blank. With no
-// message lines the result is the single line code + " " + first. The text
-// is cut to `limit` characters after every step.
+// message lines the result is the single line code + " " + first. Every
+// line goes out whole.
 std::string ComposeMessageReply(const std::string& code, const std::string& first,
-                                const std::vector<std::string>& lines,
-                                size_t limit = std::string::npos);
+                                const std::vector<std::string>& lines);
 
 // The lines of a message file named by a setting (native or local form);
 // false when the name is empty or the file does not exist or cannot be read.

@@ -143,16 +143,20 @@ void TSettings::ReadServerStart(TServerStartSettings& into) const {
 
 TGuardSettings TSettings::ReadGuards() const {
     TGuardSettings guards;
-    // Negative values make no sense for any of them: they read as the default.
-    auto read = [this](const char* key, int def) {
-        const int value = ini_.ReadInteger(kSetup, key, def);
-        return value < 0 ? def : value;
-    };
-    guards.LoginTimeOut = read(kLoginTimeOut, guards.LoginTimeOut);
-    guards.DataTimeOut = read(kDataTimeOut, guards.DataTimeOut);
-    guards.BanAfterFailures = read(kBanAfterFailures, guards.BanAfterFailures);
-    guards.BanMinutes = read(kBanMinutes, guards.BanMinutes);
+    guards.LoginTimeOut = ReadRanged(*FindConfigKey(kSetup, kLoginTimeOut));
+    guards.DataTimeOut = ReadRanged(*FindConfigKey(kSetup, kDataTimeOut));
+    guards.BanAfterFailures = ReadRanged(*FindConfigKey(kSetup, kBanAfterFailures));
+    guards.BanMinutes = ReadRanged(*FindConfigKey(kSetup, kBanMinutes));
+    guards.MaxAutoBans = ReadRanged(*FindConfigKey(kSetup, kMaxAutoBans));
+    guards.MaxPreLoginPerIP = ReadRanged(*FindConfigKey(kSetup, kMaxPreLoginPerIP));
     return guards;
+}
+
+int TSettings::ReadRanged(const TKeySpec& key) const {
+    // A value outside the key's range (a negative time) reads as its default.
+    const int def = std::stoi(key.Default);
+    const int value = ini_.ReadInteger(key.Section, key.Name, def);
+    return value < key.Min || value > key.Max ? def : value;
 }
 
 TPassiveSettings TSettings::ReadPassive(const TReportFunction& report) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/IniFile.h"
+#include "core/ConfigKeys.h"
 #include "core/LogSwitches.h"
 #include "core/Report.h"
 #include "core/TagColor.h"
@@ -11,53 +12,6 @@
 #include <string>
 
 namespace core {
-
-// Section and key names. Names compare without regard to letter case, so
-// kLangFileKey also finds a "LANGFILE" written by hand.
-namespace cfg {
-inline constexpr const char* kFileName = "config.ini";
-
-inline constexpr const char* kSetup = "Setup";
-inline constexpr const char* kPort = "Port";
-inline constexpr const char* kMaxUser = "MaxUser";
-inline constexpr const char* kLangFile = "LangFile";
-inline constexpr const char* kDisableExitMessage = "DisableExitMessage";
-inline constexpr const char* kTrayIcon = "TrayIcon";
-inline constexpr const char* kLog = "Log";
-inline constexpr const char* kAddDate = "AddDate";
-inline constexpr const char* kShowCommand = "ShowCommand";
-inline constexpr const char* kEnterMessage = "EnterMessage";
-inline constexpr const char* kExitMessage = "ExitMessage";
-inline constexpr const char* kDisableNOOP = "DisableNOOP";
-inline constexpr const char* kEncryption = "Encryption";
-inline constexpr const char* kLoginTimeOut = "LoginTimeOut";
-inline constexpr const char* kDataTimeOut = "DataTimeOut";
-inline constexpr const char* kBanAfterFailures = "BanAfterFailures";
-inline constexpr const char* kBanMinutes = "BanMinutes";
-inline constexpr const char* kPassivePorts = "PassivePorts";
-inline constexpr const char* kPassiveAddress = "PassiveAddress";
-inline constexpr const char* kBindAddress = "BindAddress";
-inline constexpr const char* kPlainLogFile = "PlainLogFile";
-inline constexpr const char* kConfirmActions = "ConfirmActions";
-
-inline constexpr const char* kWindow = "Window";
-inline constexpr const char* kTop = "Top";
-inline constexpr const char* kLeft = "Left";
-inline constexpr const char* kWidth = "Width";
-inline constexpr const char* kHeight = "Height";
-inline constexpr const char* kMinim = "Minim";
-
-inline constexpr const char* kColor = "Color"; // keys: TagName()
-
-inline constexpr const char* kFont = "Font";
-inline constexpr const char* kFontName = "Name";
-inline constexpr const char* kCharSet = "CharSet";
-inline constexpr const char* kSize = "Size";
-inline constexpr const char* kStyle = "Style";
-
-inline constexpr const char* kDefaultMaxUser = "0";
-inline constexpr const char* kDefaultLangFile = "english.lng";
-} // namespace cfg
 
 // Every value of [Setup] as text and switches, as the settings dialog loads
 // and saves them. Missing keys read as these defaults.
@@ -105,6 +59,8 @@ struct TGuardSettings {
     int DataTimeOut = 60;     // seconds for a data connection to be made or to move a byte
     int BanAfterFailures = 0; // failed logins of one address within ten minutes
     int BanMinutes = 60;      // how long such a ban lasts (0: it stays)
+    int MaxAutoBans = 10000;  // bans kept at most; the oldest go first
+    int MaxPreLoginPerIP = 10; // connections of one address not logged in yet
 
     friend bool operator==(const TGuardSettings&, const TGuardSettings&) = default;
 };
@@ -222,6 +178,8 @@ class TSettings {
 
   private:
     void WriteSetupKeys(const TSetupValues& values) const;
+    // An integer key of the table within its range; its default otherwise.
+    int ReadRanged(const TKeySpec& key) const;
 
     common::TIniFile ini_;
 };

@@ -4,17 +4,14 @@
 #include "ftp/DirectoryGuard.h"
 
 #include "common/FileSystem.h"
-#include "common/TextUtil.h"
 
 namespace ftp {
 
 namespace {
 
-// A 257 reply: the quoted path, then the comment while it fits, so the
-// closing quote is never cut off.
+// A 257 reply: the quoted path, then the comment.
 std::string Reply257(const std::string& quoted, const std::string& comment) {
-    const std::string reply = "257 " + quoted;
-    return reply.size() + comment.size() <= kFtpStringMax ? reply + comment : reply;
+    return "257 " + quoted + comment;
 }
 
 } // namespace
@@ -22,10 +19,20 @@ std::string Reply257(const std::string& quoted, const std::string& comment) {
 void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                             TFtpString& answer) {
     const std::string saved = client.Directory();
+    // The path rules refuse what is no path (501); a folder that is
+    // missing, a file or closed to the account is refused by the host (550).
     try {
         if (client.LineWasCut) throw EFtpServerException("Path too long");
-        client.SetDirectory(SlashToBackslash(HomeRelative(common::Trim(params))));
-        if (client.Directory().size() > kFtpStringMax) throw EFtpServerException("Path too long");
+        // The name as the client wrote it, trailing blanks included: a
+        // folder MKD made as "trail " is entered as "trail ".
+        client.SetDirectory(SlashToBackslash(HomeRelative(params)));
+        CheckPathLimits(client.Directory());
+    } catch (const std::exception& e) {
+        client.RestoreDirectory(saved);
+        answer = std::string("501 CWD failed. ") + Reason(e);
+        return;
+    }
+    try {
         bool allowed = true;
         if (OnChangeDirectory) OnChangeDirectory(*this, client, client.Directory(), allowed);
         if (allowed) {
@@ -34,10 +41,10 @@ void TFtpServer::CommandCWD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
             return;
         }
         client.RestoreDirectory(saved);
-        answer = "501 CWD failed. No permission";
+        answer = "550 CWD failed. No permission";
     } catch (const std::exception& e) {
         client.RestoreDirectory(saved);
-        answer = std::string("501 CWD failed. ") + Reason(e);
+        answer = std::string("550 CWD failed. ") + Reason(e);
     }
 }
 

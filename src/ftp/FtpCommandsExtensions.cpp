@@ -73,10 +73,12 @@ void TFtpServer::CommandOPTS(TFtpCtrlSocket&, TFtpString&, TFtpString& params, T
 }
 
 void TFtpServer::CommandHELP(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {
+    // OVER stands for an over-long line; no client sends it.
+    auto listed = [](const TFtpSrvCommandTableItem& item) { return item.KeyWord != "OVER"; };
     if (!params.empty()) {
         const std::string keyword = common::UpperCase(SplitWord(params).first);
         for (const auto& item : cmdTable_)
-            if (item.KeyWord == keyword) {
+            if (item.KeyWord == keyword && listed(item)) {
                 answer = "214 " + keyword + " is a recognized command.";
                 return;
             }
@@ -85,6 +87,7 @@ void TFtpServer::CommandHELP(TFtpCtrlSocket&, TFtpString&, TFtpString& params, T
     }
     std::string lines, line;
     for (const auto& item : cmdTable_) {
+        if (!listed(item)) continue;
         line += " " + item.KeyWord;
         if (line.size() > 60) {
             lines += line + "\r\n";

@@ -61,20 +61,35 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "550 Cannot RNTO.";
     } else if (params.empty()) {
         answer = "501 Syntax error in parameter.";
-    } else if (common::FileExists(from) || common::DirectoryExists(from)) {
-        const bool isFile = common::FileExists(from);
-        if (isFile ? common::FileExists(check.Path) : common::DirectoryExists(check.Path)) {
-            answer = "553 '" + check.Shown + "': file already exists.";
-        } else {
-            client.ToFileName = check.Path;
-            if (common::RenameEntry(from, client.ToFileName))
-                answer = "250 File '" + fromShown + "' renamed to '" + check.Shown + "'.";
-            else
-                answer = "450 File '" + fromShown + "' can't be renamed.";
-        }
-    } else {
+    } else if (!common::FileExists(from) && !common::DirectoryExists(from)) {
         answer = "550 '" + fromShown + "': No such File or Directory.";
+    } else {
+        // "Write, then rename over the old one" (temporary-file uploads):
+        // a file replaces a file where the account may delete it. A folder
+        // is never replaced, nor replaces anything.
+        const bool replace = common::FileExists(from) && common::FileExists(check.Path) &&
+                             MayReplace(client, params, check.Path);
+        if (!replace && common::AnyEntryExists(check.Path)) {
+            answer = "553 '" + check.Shown + "': file already exists.";
+            return;
+        }
+        client.ToFileName = check.Path;
+        if (common::RenameEntry(from, client.ToFileName, replace))
+            answer = "250 File '" + fromShown + "' renamed to '" + check.Shown + "'.";
+        else if (common::AnyEntryExists(check.Path))
+            answer = "553 '" + check.Shown + "': file already exists.";
+        else
+            answer = "450 File '" + fromShown + "' can't be renamed.";
     }
+}
+
+bool TFtpServer::MayReplace(TFtpCtrlSocket& client, const std::string& params,
+                            const std::string& target) {
+    // The delete check of the same name, which must name the very file the
+    // rename check let through.
+    TDirectoryGuard guard(client);
+    const TCheckedPath deletion = CheckWith(OnValidateDele, client, params);
+    return deletion.Allowed && deletion.Path == target;
 }
 
 void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,

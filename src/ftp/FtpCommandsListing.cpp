@@ -26,30 +26,45 @@ void TFtpServer::CommandMLSD(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 void TFtpServer::CommandMLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
     const std::string shown = params.empty() ? "." : params;
+    const std::string asked = ClientFilePath(client, shown);
     TDirectoryGuard guard(client);
-    // The item itself, named without wildcards, never a folder's content; a
-    // folder (a link among them) is found with a trailing slash too.
-    auto find = [&](const std::string& name) {
-        std::vector<common::TSearchRec> found;
-        std::optional<std::string> path = PathAfterHook(client, name);
-        if (!path) return found;
-        std::string item = *path;
-        while (item.size() > 3 && item.back() == '\\')
-            item.pop_back();
-        if (item.find_first_of("*?") == std::string::npos) found = common::FindFiles(item);
-        return found;
+    // The item itself, named as it stands ("*" and "?" are plain characters
+    // here), never a folder's content; a folder (a link among them) is
+    // found with a trailing slash too.
+    auto find = [&](const std::string& name) -> std::optional<common::TSearchRec> {
+        const std::optional<std::string> path = PathAfterHook(client, name);
+        if (!path) return std::nullopt;
+        return common::EntryOf(*path);
     };
-    std::vector<common::TSearchRec> found = find(shown);
-    if (found.empty() && shown.back() != '/') found = find(shown + "/");
-    if (found.empty()) {
+    std::optional<common::TSearchRec> entry = find(shown);
+    if (!entry && shown.back() != '/') entry = find(shown + "/");
+    if (!entry) {
         answer = "550 '" + shown + "': no such file or directory.";
         return;
     }
-    common::TSearchRec entry = found.front();
-    entry.Name = shown;
-    std::string facts = FormatMachineEntry(entry, "");
+    entry->Name = shown;
+    std::string perm;
+    if (OnItemPerm)
+        OnItemPerm(*this, client, asked, (entry->Attr & common::faDirectory) != 0, perm);
+    std::string facts = FormatMachineEntry(*entry, perm);
     facts.resize(facts.size() - 2); // its CR LF
     answer = "250-Listing " + shown + "\r\n " + facts + "\r\n250 End";
+}
+
+bool TFtpServer::CheckListedPath(TFtpCtrlSocket& client, const std::string& path, bool folder,
+                                 TFtpString& answer) {
+    const std::string shown = path.empty() ? "." : path;
+    TDirectoryGuard guard(client);
+    const std::optional<std::string> real = PathAfterHook(client, path);
+    if (real && (folder ? common::DirectoryExists(*real) : common::AnyEntryExists(*real)))
+        return true;
+    // A folder listing of a file is a wrong argument; of nothing (or of
+    // what the account may not see), a missing one.
+    if (real && common::AnyEntryExists(*real))
+        answer = "501 '" + shown + "': not a directory.";
+    else
+        answer = "550 '" + shown + "': no such file or directory.";
+    return false;
 }
 
 void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
@@ -66,31 +81,18 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
         client.ListHidden = argument.ShowHidden;
         client.ListMachine = machine;
         TFtpString dir = SlashToBackslash(HomeRelative(argument.Path));
-        // The same path rules as every other command (colons, shares, length).
+        // The same path rules as every other command (shares, length).
         if (!dir.empty()) ClientFilePath(client, dir);
-        if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
-        if (!client.DataStream) {
-            std::string pattern =
-                dir.empty() ? client.Directory() + "*.*" : ClientFilePath(client, dir);
-            // A folder named without wildcards lists its content, as clients
-            // expect of "LIST dir".
-            const bool folder = pattern.find_first_of("*?") == std::string::npos &&
-                                common::DirectoryExists(pattern);
-            if (folder && pattern.back() != '\\') pattern += '\\';
-            if (!pattern.empty() && pattern.back() == '\\') pattern += "*.*";
-            TListStyle style;
-            style.Detailed = detailed;
-            style.ShowHidden = argument.ShowHidden;
-            style.Machine = machine;
-            if (!detailed) style.NamePrefix = NamePrefixOf(dir, folder);
-            auto stream = std::make_unique<common::TMemoryStream>(
-                BuildDirectoryListing(pattern, style, time(nullptr)));
-            client.OwnedStream = std::move(stream);
-            client.DataStream = client.OwnedStream.get();
-            client.HasOpenedFile = true;
-            if (OnAlterDirectory) OnAlterDirectory(*this, client, dir, detailed);
-            if (client.DataStream) client.DataStream->Seek(0);
-        }
+        // MLSD names a folder, never a pattern: it lists that folder's
+        // content, or answers why it cannot. A plain path (no wildcards)
+        // given to LIST or NLST must name something too; a pattern may
+        // match nothing.
+        const bool pattern = argument.Path.find_first_of("*?") != std::string::npos;
+        if ((machine || (!argument.Path.empty() && !pattern)) &&
+            !CheckListedPath(client, argument.Path, machine, answer))
+            return;
+        if (machine && !dir.empty() && dir.back() != '\\') dir += '\\';
+        MakeListing(client, dir, detailed, machine);
         client.FilePath.clear();
         answer = "150 Opening data connection for directory list.";
         // Started from the loop, after the 150 has gone out, so a failure
@@ -100,6 +102,29 @@ void TFtpServer::CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtp
     } catch (const std::exception& e) {
         answer = std::string("451 Failed: ") + Reason(e) + ".";
     }
+}
+
+void TFtpServer::MakeListing(TFtpCtrlSocket& client, TFtpString& dir, bool detailed, bool machine) {
+    if (OnBuildDirectory) OnBuildDirectory(*this, client, dir, detailed);
+    if (client.DataStream) return;
+    std::string pattern = dir.empty() ? client.Directory() + "*.*" : ClientFilePath(client, dir);
+    // A folder named without wildcards lists its content, as clients
+    // expect of "LIST dir".
+    const bool folder =
+        pattern.find_first_of("*?") == std::string::npos && common::DirectoryExists(pattern);
+    if (folder && pattern.back() != '\\') pattern += '\\';
+    if (!pattern.empty() && pattern.back() == '\\') pattern += "*.*";
+    TListStyle style;
+    style.Detailed = detailed;
+    style.ShowHidden = client.ListHidden;
+    style.Machine = machine;
+    if (!detailed) style.NamePrefix = NamePrefixOf(dir, folder);
+    client.OwnedStream = std::make_unique<common::TMemoryStream>(
+        BuildDirectoryListing(pattern, style, time(nullptr)));
+    client.DataStream = client.OwnedStream.get();
+    client.HasOpenedFile = true;
+    if (OnAlterDirectory) OnAlterDirectory(*this, client, dir, detailed);
+    if (client.DataStream) client.DataStream->Seek(0);
 }
 
 } // namespace ftp

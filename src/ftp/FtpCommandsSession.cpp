@@ -1,7 +1,8 @@
-// Login and session commands: USER, PASS, QUIT, NOOP, SYST, TYPE, MODE,
-// STRU and the internal OVER.
+// Login and session commands: USER, PASS, QUIT, NOOP, SYST, TYPE, ALLO,
+// MODE, STRU and the internal OVER.
 #include "ftp/FtpServer.h"
 
+#include "common/Clock.h"
 #include "common/TextUtil.h"
 
 namespace ftp {
@@ -10,6 +11,9 @@ using common::Trim;
 
 void TFtpServer::CommandUSER(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    // A session that logs in again is not logged in until its PASS: the
+    // login time-out counts again from now.
+    if (client.FtpState == ftpcReady) client.LoginClockStart = common::TickCount();
     client.UserName = Trim(params);
     client.FtpState = ftpcWaitingPassword;
     answer = "331 Password required for " + client.UserName + ".";
@@ -23,10 +27,11 @@ void TFtpServer::CommandPASS(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     }
     client.CurrentCommand = ftpcPASS;
     client.PassWord = Trim(params);
+    common::WipeString(params);
     bool authenticated = true;
-    if (OnAuthenticate)
-        OnAuthenticate(*this, client, FtpString(client.UserName), FtpString(client.PassWord),
-                       authenticated);
+    if (OnAuthenticate) OnAuthenticate(*this, client, client.UserName, client.PassWord, authenticated);
+    // SECURITY: the clear-text password is not kept once the login is decided.
+    common::WipeString(client.PassWord);
     if (authenticated) {
         client.FtpState = ftpcReady;
         client.SetDirectory(client.HomeDir);
@@ -86,13 +91,20 @@ void TFtpServer::CommandSYST(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpStri
 
 void TFtpServer::CommandTYPE(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
+    // ASCII (the default) converts line ends; image and "L 8" (bytes of
+    // eight bits, what image is on this system) move bytes as they are.
     std::string type = common::UpperCase(Trim(params));
-    if (type == "A" || type == "A N" || type == "I") {
+    if (type == "A" || type == "A N" || type == "I" || type == "L 8") {
         answer = "200 Type set to " + params + ".";
-        client.BinaryMode = type == "I";
+        client.BinaryMode = type != "A" && type != "A N";
     } else {
         answer = "500 'TYPE " + params + "': command not understood.";
     }
+}
+
+void TFtpServer::CommandALLO(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
+    // Files take the room they need as they are written.
+    answer = "202 ALLO command ignored.";
 }
 
 void TFtpServer::CommandMODE(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {

@@ -1,6 +1,7 @@
 #include "ftp/FtpCtrlSocket.h"
 
 #include "common/Clock.h"
+#include "common/TextUtil.h"
 #include "ftp/FtpPaths.h"
 
 #include <cstring>
@@ -8,7 +9,7 @@
 namespace ftp {
 
 TFtpCtrlSocket::TFtpCtrlSocket(net::EventLoop& loop) : net::TCustomWSocket(loop) {
-    SetRcvSize(2048);
+    SetRcvSize(kMaxCommandLine);
     // One read per readiness: the line budget below then bounds each turn.
     // Replies go out at once, never held back for the client's delayed
     // acknowledgement (about 40 ms per reply otherwise).
@@ -64,6 +65,7 @@ void TFtpCtrlSocket::SetDirectory(const std::string& value) {
 
 void TFtpCtrlSocket::StartConnection() {
     ConnectedSince = common::TickCount();
+    LoginClockStart = ConnectedSince;
     LastCommand = 0;
     CommandCount = 0;
     FtpState = ftpcWaitingUserCode;
@@ -167,13 +169,12 @@ void TFtpCtrlSocket::HandleLines() {
         // Hand over a copy: the handler may receive into RcvBuf again.
         std::string line(start, static_cast<size_t>(passLen));
         int rest = RcvCnt - lineLen - 1;
-        if (rest > 0) {
-            std::memmove(start, lf + 1, static_cast<size_t>(rest));
-            RcvCnt = rest;
-        } else {
-            RcvCnt = 0;
-        }
+        if (rest > 0) std::memmove(start, lf + 1, static_cast<size_t>(rest));
+        // No copy of a command (a password) stays behind in the buffer.
+        std::memset(start + (rest > 0 ? rest : 0), 0, static_cast<size_t>(lineLen + 1));
+        RcvCnt = rest > 0 ? rest : 0;
         if (OnCommand) OnCommand(*this, line.data(), static_cast<int>(line.size()));
+        common::WipeString(line);
         // Nothing more runs once the connection closed or the line was refused.
         if (State() != net::wsConnected || Ending) {
             RcvCnt = 0;

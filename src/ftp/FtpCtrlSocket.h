@@ -5,6 +5,7 @@
 
 #include "common/Pipe.h"
 #include "common/Stream.h"
+#include "ftp/AsciiLineEnds.h"
 #include "ftp/FtpCommandType.h"
 #include "net/WSocket.h"
 
@@ -17,13 +18,13 @@
 
 namespace ftp {
 
-// Strings handed to and from the engine's events: at most 255 characters.
+// Strings handed to and from the engine's events: keywords, parameters,
+// replies and paths, never cut (paths are bounded by the path limits).
 using TFtpString = std::string;
-constexpr size_t kFtpStringMax = 255;
-inline TFtpString FtpString(std::string s) {
-    if (s.size() > kFtpStringMax) s.resize(kFtpStringMax);
-    return s;
-}
+
+// A command line longer than this is refused (and the connection closed):
+// room for a keyword and a path of the longest length Linux takes.
+constexpr int32_t kMaxCommandLine = 8192;
 
 enum TFtpCtrlState {
     ftpcInvalid,
@@ -57,6 +58,9 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::vector<char> RcvBuf;
     int32_t RcvCnt = 0;
     int64_t ConnectedSince = 0;
+    // Tick the login time-out counts from: the banner, or a USER that ended
+    // the session's login.
+    int64_t LoginClockStart = 0;
     int64_t LastCommand = 0;
     int32_t CommandCount = 0;
     std::string Banner = "220-Fennic FTP Server ready";
@@ -68,6 +72,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int32_t UserData = 0;
     int32_t ID = 0;
     TFtpCtrlSocketCommandEvent OnCommand;
+    // TYPE I (or L 8): bytes as they are. Off (TYPE A, the default), files
+    // move with CR LF on the wire and LF on disk.
     bool BinaryMode = false;
     std::string DataAddr;
     std::string DataPort = "ftp-data";
@@ -102,6 +108,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // ---- host-owned fields: the engine only zero-initialises them ----
     int64_t TransferStartTick = 0;
     uint8_t LoggedIn = 0;
+    // Counted among its address's connections that have not logged in.
+    uint8_t PreLoginCounted = 0;
     uint8_t DownloadActive = 0;
     uint8_t UploadActive = 0;
     int64_t SessionUploadBytes = 0;
@@ -113,14 +121,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The user the transfer was checked for: its log lines name this user
     // even when the client sends USER while it runs.
     std::string TransferUser;
-    // Totals of transfers not yet added to the stored totals (1: download,
-    // 2: upload), and the tick before which they wait for the next write.
-    uint8_t TotalsPending = 0;
-    int64_t TotalsHoldUntil = 0;
 
     // ---- engine bookkeeping ----
-    // The command line that is being handled was cut to 255 characters, so
-    // paths taken from it must not be acted on.
+    // The command line that is being handled was cut to kMaxCommandLine
+    // bytes, so paths taken from it must not be acted on.
     bool LineWasCut = false;
     // Command that started the running transfer (its completion reply
     // depends on it, whatever was sent since).
@@ -147,6 +151,11 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The name a STOU upload answers with at its end, whatever other
     // commands do to FileName meanwhile.
     std::string TransferFileName;
+    // The running transfer converts line ends (it started in ASCII mode),
+    // with the state each direction keeps across chunks.
+    bool TransferAscii = false;
+    TAsciiSender AsciiOut;
+    TAsciiReceiver AsciiIn;
     // Chunk buffer of downloads and uploads.
     std::vector<char> DataBuf;
     // Tick of the transfer's last sign of life: accepted, connected, or a

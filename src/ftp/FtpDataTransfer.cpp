@@ -95,6 +95,13 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     net::TSockAddr local;
     if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
     const bool v6 = local.IsV6() && !local.IsV4Mapped();
+    // SECURITY: the data port listens on the address the client reached, not
+    // on every interface (a server bound to loopback stays on loopback). A
+    // link-local IPv6 address cannot be named without its scope: any address.
+    const std::string bindTo = v6 && IN6_IS_ADDR_LINKLOCAL(
+                                         &reinterpret_cast<const sockaddr_in6*>(local.Raw())->sin6_addr)
+                                   ? "::"
+                                   : local.Text();
     // The first free port of the range from a random start (so parallel
     // sessions rarely race for the same one). Without a range, a few random
     // ports of the system's ephemeral range, then any port: each transfer
@@ -109,7 +116,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     for (int i = 0; i < count; ++i) {
         data.OnSessionClosed = nullptr;
         data.Close();
-        data.SetAddr(v6 ? "::" : "0.0.0.0");
+        data.SetAddr(bindTo);
         const int chosen = ranged             ? PassivePortMin + (first + i) % count
                            : i < kRandomTries ? ephemeral(passivePicker_)
                                               : 0;
@@ -180,18 +187,21 @@ std::string TFtpServer::PassiveReply(TFtpCtrlSocket& client, bool extended) {
 void TFtpServer::CommandREST(TFtpCtrlSocket& client, TFtpString&, TFtpString& params,
                              TFtpString& answer) {
     int64_t pos = 0;
+    client.RestartPos = 0;
     if (!common::TryParseInt64(params, pos)) {
-        client.RestartPos = 0;
         answer = "501 Syntax error in parameter: '" + params + "' is not a valid integer value.";
-        return;
-    }
-    if (pos > 0) {
+    } else if (pos < 0) {
+        answer = "501 Syntax error in parameter: '" + params + "' is a negative offset.";
+    } else if (pos == 0) {
+        answer = "350 Restarting at 0.";
+    } else if (!client.BinaryMode) {
+        // In ASCII mode bytes on the wire are not bytes on disk: an offset
+        // could mean either.
+        answer = "504 REST not supported in ASCII mode; use TYPE I.";
+    } else {
         client.RestartPos = pos;
         answer = common::Format("350 REST supported. Ready to resume at byte offset %lld.",
                                 static_cast<long long>(pos));
-    } else {
-        client.RestartPos = 0;
-        answer = "350 Restarting at 0.";
     }
 }
 
@@ -297,6 +307,12 @@ void TFtpServer::PassiveConnectionFailed(TFtpCtrlSocket& client) {
 void TFtpServer::BeginTransfer(TFtpCtrlSocket& client) {
     client.TransferPending = true;
     client.TransferCommand = client.CurrentCommand;
+    // Files move in the type set when their command came; listings are
+    // text with CR LF already.
+    const TFtpCmdType command = client.TransferCommand;
+    client.TransferAscii = !client.BinaryMode && (command == ftpcRETR || IsUploadCommand(command));
+    client.AsciiOut.Reset();
+    client.AsciiIn.Reset();
     client.DataActivityTick = common::TickCount();
     ++client.TransferSerial;
 }

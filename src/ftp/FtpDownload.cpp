@@ -83,7 +83,7 @@ namespace {
 // The file the engine opened for this download, when its bytes can go to
 // the socket straight from the system's cache (nothing queued before them).
 common::TFileStream* SendableFile(TFtpCtrlSocket& client) {
-    if (!client.SendFromCache || !client.HasOpenedFile ||
+    if (client.TransferAscii || !client.SendFromCache || !client.HasOpenedFile ||
         client.DataStream != client.OwnedStream.get() || client.Data().QueuedBytes() != 0)
         return nullptr;
     return dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
@@ -119,15 +119,23 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client) {
     char* const chunk = ChunkBuffer(client);
     int64_t n = 0;
     if (client.DataStream) {
-        n = client.DataStream->Read(chunk, kChunkSize);
+        // Converted, a chunk may grow to twice its size.
+        n = client.DataStream->Read(chunk, client.TransferAscii ? kChunkSize / 2 : kChunkSize);
         if (n < 0) {
             FailTransfer(client, std::string("Read error: ") + std::strerror(errno));
             return;
         }
     }
     if (n > 0) {
+        // Counted as stored, so progress and totals agree with the size.
         client.ByteCount += n;
-        client.Data().Send(chunk, static_cast<int>(n));
+        if (client.TransferAscii) {
+            std::string text;
+            client.AsciiOut.Convert(chunk, static_cast<size_t>(n), text);
+            client.Data().Send(text.data(), static_cast<int>(text.size()));
+        } else {
+            client.Data().Send(chunk, static_cast<int>(n));
+        }
     } else if (!client.EndOfFileSeen) {
         client.EndOfFileSeen = true;
         PostCloseData(client);

@@ -2,19 +2,50 @@
 
 #include "common/TextUtil.h"
 
+#include <sys/stat.h>
+
 namespace ftp {
 
 namespace {
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-bool IsProgramName(const std::string& name) {
-    size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return false;
-    std::string ext = common::UpperCase(name.substr(dot));
-    return ext == ".EXE" || ext == ".COM" || ext == ".BAT";
+char TypeLetter(unsigned mode) {
+    switch (mode & S_IFMT) {
+    case S_IFDIR:
+        return 'd';
+    case S_IFLNK:
+        return 'l';
+    case S_IFIFO:
+        return 'p';
+    case S_IFSOCK:
+        return 's';
+    case S_IFCHR:
+        return 'c';
+    case S_IFBLK:
+        return 'b';
+    default:
+        return '-';
+    }
 }
 } // namespace
+
+std::string ModeText(unsigned mode) {
+    std::string text = "----------";
+    text[0] = TypeLetter(mode);
+    const char letters[] = "rwx";
+    for (int i = 0; i < 9; ++i)
+        if (mode & (0400u >> i)) text[static_cast<size_t>(i) + 1] = letters[i % 3];
+    // Set-user-ID, set-group-ID and sticky show in the execute column, in
+    // capitals when the execute bit is off.
+    auto special = [&](unsigned bit, size_t at, char letter) {
+        if (mode & bit) text[at] = text[at] == 'x' ? letter : static_cast<char>(letter - 32);
+    };
+    special(S_ISUID, 3, 's');
+    special(S_ISGID, 6, 's');
+    special(S_ISVTX, 9, 't');
+    return text;
+}
 
 TListArgument ParseListArgument(const std::string& params) {
     TListArgument argument;
@@ -48,10 +79,8 @@ std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool sho
     if ((entry.Attr & common::faHidden) && !showHidden) return {};
     std::string line;
     line.reserve(56 + entry.Name.size());
-    line = "-rw-rw-rw-";
-    if (entry.Attr & common::faDirectory) line[0] = 'd';
-    if (entry.Attr & common::faReadOnly) line[2] = line[5] = line[8] = '-';
-    if (IsProgramName(entry.Name)) line[3] = line[6] = line[9] = 'x';
+    // The modes as "ls -l" shows them: a mirror sets its copies from these.
+    line = ModeText(entry.Mode);
     tm when{}, today{};
     localtime_r(&entry.Time, &when);
     localtime_r(&now, &today);

@@ -31,6 +31,10 @@ struct TListStyle {
     std::string NamePrefix;
 };
 
+// "drwxr-xr-x": the type letter and permission bits of an st_mode value,
+// as "ls -l" shows them.
+std::string ModeText(unsigned mode);
+
 // One detailed line with CR LF, or empty for a hidden entry unless
 // `showHidden`. `now` decides between time and year.
 std::string FormatDirEntry(const common::TSearchRec& entry, time_t now, bool showHidden = false);

@@ -13,9 +13,17 @@ char UpperFirst(const std::string& s) {
     return s.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
 }
 
+// A drive is a letter and a colon followed by a separator or the end ("C:",
+// "C:\x"); a colon anywhere else is part of a name ("12:30 notes.txt",
+// "D:x").
+bool StartsWithDrive(const std::string& p) {
+    return p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':' &&
+           (p.size() == 2 || p[2] == '\\');
+}
+
 // "\C:\x" from a client's "/C:/x" becomes "C:\x".
 std::string DropSlashBeforeDrive(const std::string& v) {
-    if (v.size() >= 3 && v[0] == '\\' && v[2] == ':') return v.substr(1);
+    if (!v.empty() && v[0] == '\\' && StartsWithDrive(v.substr(1))) return v.substr(1);
     return v;
 }
 
@@ -39,6 +47,19 @@ bool HasDotComponent(const std::string& path) {
 
 } // namespace
 
+void CheckPathLimits(const std::string& path) {
+    // The local form drops the drive's "C:" and keeps every other byte.
+    const size_t local = path.size() >= 2 && path[1] == ':' ? path.size() - 2 : path.size();
+    if (local >= kMaxPathBytes) throw EFtpServerException("Path too long");
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        if (end - start > kMaxNameBytes) throw EFtpServerException("File name too long");
+        start = end + 1;
+    }
+}
+
 std::string SlashToBackslash(std::string text) {
     for (auto& c : text)
         if (c == '/') c = '\\';
@@ -56,7 +77,7 @@ bool IsUncPath(const std::string& path) {
 }
 
 std::string DriveOf(const std::string& path) {
-    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+    if (StartsWithDrive(path)) return path.substr(0, 2);
     if (IsUncPath(path)) {
         // Server and share: up to the backslash that follows the share name.
         size_t server = path.find('\\', 2);
@@ -73,17 +94,12 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
     std::string r = DriveOf(v);
     if (IsUncPath(r)) throw EFtpServerException("Cannot accept UNC path");
     std::string p;
-    // A drive is a letter and a colon; anything else with a colon is no name.
-    if (r.size() == 2 && !std::isalpha(static_cast<unsigned char>(r[0])))
-        throw EFtpServerException("Invalid directory name syntax");
     if (!r.empty()) {
         p = v.substr(2);
     } else {
         r = DriveOf(current);
         p = v;
     }
-    if (p.find(':') != std::string::npos)
-        throw EFtpServerException("Invalid directory name syntax");
     if (p == "..") {
         p = WithoutDrive(current);
         // Cut back to just after the backslash before the last component.
@@ -109,22 +125,15 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
 std::string BuildFilePath(const std::string& dir, const std::string& name,
                           const std::string& home) {
     std::string n = DropSlashBeforeDrive(SlashToBackslash(name));
-    // SECURITY: a share path names nothing in the user's tree, and a colon
-    // after the drive would let a later step cut the name somewhere else
-    // than where it was checked.
+    // SECURITY: a share path names nothing in the user's tree.
     if (IsUncPath(n)) throw EFtpServerException("Cannot accept UNC path");
     if (n.empty()) return dir;
-    // Only a letter and a colon at the very start make a drive mark.
-    const bool drive =
-        n.size() >= 2 && n[1] == ':' && std::isalpha(static_cast<unsigned char>(n[0]));
-    if (n.find(':', drive ? 2 : 0) != std::string::npos)
-        throw EFtpServerException("Invalid directory name syntax");
     std::string r, p;
     if (n[0] == '\\') {
         // From the client's root: "/a.txt" names the same file wherever the
         // client stands.
         return RootedPath(n, home.empty() ? dir : home);
-    } else if (n.size() >= 2 && n[1] == ':') {
+    } else if (StartsWithDrive(n)) {
         r = n.substr(0, 2);
         r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
         p = n.substr(2);

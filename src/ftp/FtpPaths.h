@@ -26,12 +26,23 @@ class EFtpPathRefused : public EFtpServerException {
     using EFtpServerException::EFtpServerException;
 };
 
+// Linux's limits on what a path may name: 255 bytes per name, 4,096 per
+// path with its terminating NUL.
+constexpr size_t kMaxNameBytes = 255;
+constexpr size_t kMaxPathBytes = 4096;
+
+// Raises EFtpServerException "File name too long" or "Path too long" when the
+// local form of the native `path` passes one of those limits, so a command
+// never acts on a path the system would refuse or cut.
+void CheckPathLimits(const std::string& path);
+
 std::string SlashToBackslash(std::string text);
 std::string BackslashToSlash(std::string text);
 
 // True for a path of two or more characters starting with two backslashes.
 bool IsUncPath(const std::string& path);
-// "C:" for a drive path, "\\server\share" for a share path, else empty.
+// "C:" for a drive path (a letter and a colon, then a backslash or the end;
+// "D:x" is a name), "\\server\share" for a share path, else empty.
 std::string DriveOf(const std::string& path);
 
 // The directory rules: the new value of `current` when `value` is written to
@@ -41,9 +52,9 @@ std::string ApplyDirectoryRules(const std::string& current, const std::string& v
 // The native path of `name` seen from directory `dir`. A name starting with
 // a slash is taken from the client's root `home` (not from the current
 // directory), so "/a.txt" always means the same file. Raises
-// EFtpServerException "No current dir for '<drive>'" for a drive-relative
-// name on another drive, "Cannot accept UNC path" for a share path and
-// "Invalid directory name syntax" for a colon inside a component.
+// EFtpServerException "No current dir for '<drive>'" for a bare drive other
+// than the directory's ("D:") and "Cannot accept UNC path" for a share path.
+// A colon anywhere but in a leading drive is part of a name.
 std::string BuildFilePath(const std::string& dir, const std::string& name, const std::string& home);
 
 // A path from the client's root ("\\x", backslashes) as a native path: below

@@ -84,6 +84,11 @@ void TFtpServer::FillCommandTable() {
         {"MFMT", &TFtpServer::CommandMFMT, kNoCode, true},
         {"MLSD", &TFtpServer::CommandMLSD, ftpcLIST, true},
         {"MLST", &TFtpServer::CommandMLST, kNoCode, true},
+        // RFC 1123's names of CWD and CDUP, and the RFC 959 commands left.
+        {"XCWD", &TFtpServer::CommandCWD, ftpcCWD, true},
+        {"XCUP", &TFtpServer::CommandCDUP, ftpcCDUP, true},
+        {"ALLO", &TFtpServer::CommandALLO, kNoCode, true},
+        {"STAT", &TFtpServer::CommandSTAT, kNoCode, true},
     };
     for (const auto& e : entries) {
         auto handler = e.handler;
@@ -326,30 +331,10 @@ void TFtpServer::RemoveClient(TFtpCtrlSocket& client) {
 
 // ---- dispatch --------------------------------------------------------------
 
-namespace {
-
-// Every line of a reply at most 255 characters: a multi-line reply keeps its
-// last line (the one clients wait for) however long the lines before it.
-std::string CutReplyLines(const std::string& answer) {
-    std::string out;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = answer.find("\r\n", start);
-        std::string line = answer.substr(start, end == std::string::npos ? end : end - start);
-        out += FtpString(std::move(line));
-        if (end == std::string::npos) return out;
-        out += "\r\n";
-        start = end + 2;
-    }
-}
-
-} // namespace
-
 void TFtpServer::SendAnswer(TFtpCtrlSocket& client, TFtpString answer) {
+    // Each reply goes out whole: a line cut short would end inside a path.
     try {
-        answer = CutReplyLines(answer);
         if (OnAnswerToClient) OnAnswerToClient(*this, client, answer);
-        answer = CutReplyLines(answer);
         client.SendStr(answer + "\r\n");
     } catch (...) {
         // A reply that cannot be sent is lost without further report.
@@ -359,7 +344,7 @@ void TFtpServer::SendAnswer(TFtpCtrlSocket& client, TFtpString answer) {
 void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen) {
     // TELNET processing: IAC IAC is one byte 255, IAC x is dropped.
     std::string line;
-    line.reserve(kFtpStringMax);
+    line.reserve(static_cast<size_t>(cmdLen));
     bool cut = false;
     for (int i = 0; i < cmdLen; ++i) {
         unsigned char c = static_cast<unsigned char>(cmdBuf[i]);
@@ -367,7 +352,7 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
             ++i;
             if (i >= cmdLen || static_cast<unsigned char>(cmdBuf[i]) != 255) continue;
         }
-        if (line.size() < kFtpStringMax)
+        if (line.size() < static_cast<size_t>(kMaxCommandLine))
             line += static_cast<char>(c);
         else
             cut = true;
@@ -396,11 +381,7 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
     // leaves none, and RNTO consumes it whatever its outcome.
     bool keepsRenameSource = false;
     try {
-        if (OnClientCommand) {
-            OnClientCommand(*this, client, keyword, params, answer);
-            keyword = FtpString(keyword);
-            params = FtpString(params);
-        }
+        if (OnClientCommand) OnClientCommand(*this, client, keyword, params, answer);
         if (!answer.empty()) {
             ForgetRenameSource(client);
             SendAnswer(client, answer);
@@ -427,6 +408,7 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
         answer = std::string("501 ") + Reason(e);
     }
     if (!keepsRenameSource) ForgetRenameSource(client);
+    if (keyword == "PASS") common::WipeString(line);
     if (client.AnswerDeferred) {
         client.AnswerDeferred = false;
         return;
@@ -451,7 +433,7 @@ std::string TFtpServer::ClientFilePath(TFtpCtrlSocket& client, const std::string
     // A cut line would name another file than the client meant.
     if (client.LineWasCut) throw EFtpServerException("Path too long");
     std::string path = BuildFilePath(client.Directory(), HomeRelative(name), client.HomeDir);
-    if (path.size() > kFtpStringMax) throw EFtpServerException("Path too long");
+    CheckPathLimits(path);
     return path;
 }
 
@@ -462,7 +444,8 @@ namespace ftp {
 std::string TFtpServer::AcceptHostPath(TFtpString path) {
     // The host hands back where the command acts (a link's real folder, a
     // normalised path); a path it made too long is refused, never cut.
-    if (path.empty() || path.size() > kFtpStringMax) throw EFtpServerException("Path too long");
+    if (path.empty()) throw EFtpServerException("Path too long");
+    CheckPathLimits(path);
     return path;
 }
 

@@ -85,6 +85,8 @@ class TFtpServer {
     // Changing a file's time or mode (MFMT, SITE UTIME, SITE CHMOD): the
     // host decides and says where to act, as for the other checks.
     TFtpSrvValidateEvent OnValidateChange;
+    // MLST's "perm" fact of one item.
+    TFtpSrvItemPermEvent OnItemPerm;
 
     // ---- operations ----
     void Start();
@@ -150,6 +152,8 @@ class TFtpServer {
     // check may have moved.
     TCheckedPath CheckWith(const TFtpSrvValidateEvent& event, TFtpCtrlSocket& client,
                            const std::string& params);
+    // RNTO onto the existing file `target`: the account may delete it there.
+    bool MayReplace(TFtpCtrlSocket& client, const std::string& params, const std::string& target);
     // The SIZE/MDTM path hook: where to act, or nothing when the host refused.
     std::optional<std::string> PathAfterHook(TFtpCtrlSocket& client, const std::string& params);
 
@@ -194,6 +198,17 @@ class TFtpServer {
     void CommandMFMT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandMLSD(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandMLST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandALLO(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandSTAT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    // STAT without an argument: the session's state.
+    std::string SessionStatus(TFtpCtrlSocket& client);
+    // STAT of a path: its detailed listing, built as LIST's, as reply lines.
+    void PathStatus(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer);
+    // A listing's path: true when `path` names something the account may
+    // see (a folder, when `folder`); else false with the reply (550 missing
+    // or hidden, 501 not a folder).
+    bool CheckListedPath(TFtpCtrlSocket& client, const std::string& path, bool folder,
+                         TFtpString& answer);
     // SITE CHMOD and SITE UTIME.
     void SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
     void SiteUtime(TFtpCtrlSocket& client, const std::string& args, TFtpString& answer);
@@ -252,6 +267,9 @@ class TFtpServer {
     // null) or into the chunk buffer (`bytes` points there). `lost`: the
     // error that broke the connection, if any.
     int ReceiveChunk(TFtpCtrlSocket& client, const char*& bytes, int& lost);
+    // Writes a received block to the upload's file, line ends converted in
+    // ASCII mode.
+    void StoreReceived(TFtpCtrlSocket& client, const char* bytes, int n);
     void DataStorClosed(TFtpCtrlSocket& client, uint16_t error);
     void SendNextChunk(TFtpCtrlSocket& client);
     void FailTransfer(TFtpCtrlSocket& client, const std::string& reason);
@@ -262,6 +280,9 @@ class TFtpServer {
                           bool append);
     void CommandListing(TFtpCtrlSocket& client, TFtpString& params, TFtpString& answer,
                         bool detailed, bool machine = false);
+    // Leaves the listing of `dir` (the argument's path, separators turned)
+    // in the session's DataStream: the host's, or else the engine's own.
+    void MakeListing(TFtpCtrlSocket& client, TFtpString& dir, bool detailed, bool machine);
 
     net::EventLoop& loop_;
     std::unique_ptr<net::TWSocket> listener_;

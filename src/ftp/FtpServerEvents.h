@@ -15,8 +15,8 @@ using TFtpSrvNotifyEvent = std::function<void(TFtpServer& Sender)>;
 using TFtpSrvClientConnectEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, uint16_t AError)>;
 using TFtpSrvAuthenticateEvent =
-    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString UserName,
-                       TFtpString Password, bool& Authenticated)>;
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, const TFtpString& UserName,
+                       const TFtpString& Password, bool& Authenticated)>;
 using TFtpSrvClientCommandEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& Keyword,
                        TFtpString& Params, TFtpString& Answer)>;
@@ -41,6 +41,13 @@ using TFtpSrvGetProcessingEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, bool& DelayedSend)>;
 using TFtpSrvCommandSizeEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, TFtpString& FileName)>;
+
+// The "perm" fact MLST shows for the item at Path (as the client named it):
+// the host's letters for what the account may do with it; left empty, the
+// fact is not shown.
+using TFtpSrvItemPermEvent =
+    std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, const TFtpString& Path,
+                       bool Folder, TFtpString& Perm)>;
 
 // A command handler: fills Answer, which the dispatcher sends.
 using TFtpSrvCommandProc = std::function<void(TFtpCtrlSocket& Client, TFtpString& Keyword,

@@ -157,8 +157,8 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
             client.RestartPos = 0;
             TFtpString path = ClientFilePath(client, client.FileName);
             const std::string shown = path;
-            // A name made here is answered with its whole path.
-            if (!named || attempt > 0) name = client.FileName = shown;
+            // A name made here stands for its whole path in the session.
+            if (!named || attempt > 0) client.FileName = shown;
             bool allowed = true;
             {
                 TDirectoryGuard restore(client);
@@ -177,7 +177,9 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
             }
             client.TransferFileName = client.FileName;
             BeginUpload(client);
-            answer = "150 Opening data connection for " + name + ".";
+            // RFC 1123: the name the file was stored under, as the client
+            // can name it from where it stands.
+            answer = "150 FILE: " + name;
             return;
         }
         answer = "501 Cannot STOU. No unique file name";
@@ -199,7 +201,8 @@ namespace {
 // The file the engine opened for this upload, when the received bytes can go
 // into it through the session's pipe (made here on first use).
 common::TFileStream* PipedUploadFile(TFtpCtrlSocket& client) {
-    if (!client.ReceiveThroughPipe || !client.HasOpenedFile ||
+    // Text in ASCII mode is converted on its way: through memory.
+    if (client.TransferAscii || !client.ReceiveThroughPipe || !client.HasOpenedFile ||
         client.DataStream != client.OwnedStream.get())
         return nullptr;
     auto* file = dynamic_cast<common::TFileStream*>(client.OwnedStream.get());
@@ -287,8 +290,7 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
         if (n > 0) {
             client.DataActivityTick = common::TickCount();
             if (OnStorDataAvailable) OnStorDataAvailable(*this, client, data, bytes, n, error);
-            if (bytes && client.DataStream && client.DataStream->Write(bytes, n) != n)
-                throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
+            if (bytes && client.DataStream) StoreReceived(client, bytes, n);
         }
         // A reset connection may have lost bytes in flight: never a success.
         if (lost != 0) throw EFtpServerException("Receive: error #" + std::to_string(lost));
@@ -297,10 +299,31 @@ void TFtpServer::DataStorAvailable(TFtpCtrlSocket& client, uint16_t error) {
     }
 }
 
+void TFtpServer::StoreReceived(TFtpCtrlSocket& client, const char* bytes, int n) {
+    std::string text;
+    if (client.TransferAscii) {
+        client.AsciiIn.Convert(bytes, static_cast<size_t>(n), text);
+        bytes = text.data();
+        n = static_cast<int>(text.size());
+    }
+    if (n > 0 && client.DataStream->Write(bytes, n) != n)
+        throw EFtpServerException(std::string("Write error: ") + std::strerror(errno));
+}
+
 void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
     net::TWSocket& data = client.Data();
     const bool connectFailed = client.DataConnectFailed;
     client.DataConnectFailed = false;
+    // A CR that ended the text is stored as it came.
+    std::string rest;
+    if (client.TransferAscii) client.AsciiIn.Finish(rest);
+    if (!rest.empty() && client.DataStream &&
+        client.DataStream->Write(rest.data(), static_cast<int64_t>(rest.size())) !=
+            static_cast<int64_t>(rest.size()) &&
+        !client.AbortingTransfer()) {
+        client.TransferError = std::string("Write error: ") + std::strerror(errno);
+        client.SetAbortingTransfer(true);
+    }
     // Never connected (failed, aborted or timed out): a file it made goes.
     if (connectFailed || !client.DataSessionActive) AbandonUpload(client);
     ResetAfterDataClose(client);
@@ -319,7 +342,7 @@ void TFtpServer::DataStorClosed(TFtpCtrlSocket& client, uint16_t error) {
     } else if (command == ftpcAPPE) {
         SendAnswer(client, "226 File received ok");
     } else if (command == ftpcSTOU) {
-        SendAnswer(client, "250 '" + client.TransferFileName + "': file created.");
+        SendAnswer(client, "226 '" + client.TransferFileName + "': file created.");
     } else {
         SendAnswer(client, "226 File received complete");
     }

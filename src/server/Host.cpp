@@ -8,11 +8,8 @@
 #include "core/LanguageKeys.h"
 
 #include "access/AccessHandlers.h"
-#include "net/SockAddr.h"
 #include "server/ReplyHook.h"
 
-#include <algorithm>
-#include <ctime>
 
 namespace server {
 
@@ -35,7 +32,8 @@ std::string BanLengthText(const TLanguage& language, int minutes) {
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
     : settings_(configDir, &loop.ReadEpoch()), log_(log),
-      language_(language), policy_{access_control::TAccountStore(
+      language_(language), totals_(access_control::UsersIniPath(configDir)),
+      policy_{access_control::TAccountStore(
                                        access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
                                    access_control::TIpAccessList(settings_.FileName(),
                                                                  &loop.ReadEpoch()),
@@ -44,10 +42,13 @@ THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& l
                                    accountTally_,
                                    addressTally_,
                                    users_,
+                                   totals_,
                                    [this] {
                                        if (OnClientCountChanged) OnClientCountChanged();
                                    },
-                                   [this](const std::string& message) { Report(message); }},
+                                   [this](const std::string& message) { ReportOnce(message); },
+                                   access_control::TPreLoginCount{},
+                                   10},
       loop_(loop), clock_([] { return common::TickCount(); }),
       server_(std::make_unique<ftp::TFtpServer>(loop)),
       monitor_(std::make_unique<TSessionMonitor>(*server_, policy_, [this] { return clock_(); })) {
@@ -67,6 +68,12 @@ void THost::SetClock(TSessionMonitor::TTickFunction clock) {
 
 void THost::Report(const std::string& message) const {
     if (OnReport) OnReport(message);
+}
+
+void THost::ReportOnce(const std::string& message) const {
+    if (!reported_.insert(message).second) return;
+    Report(message + " (reported once: the same failure is not reported again until the "
+                     "server is started again)");
 }
 
 TClientCountView THost::ClientCountView() const {
@@ -111,13 +118,11 @@ bool THost::Ban(size_t row, int minutes) {
     ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
     if (!client) return false;
     const std::string address = client->PeerAddr();
+    const int64_t until = minutes > 0 ? monitor_->WallSeconds() + int64_t{minutes} * 60 : 0;
     try {
-        policy_.IpList.AddBan(address);
-        if (minutes > 0)
-            monitor_->AddTimedBan(address, monitor_->Now() + int64_t{minutes} * 60 * 1000);
-        else
-            monitor_->ForgetBan(address);
-    } catch (const common::EIniFileException& e) {
+        policy_.IpList.Bans().Add(address, until,
+                                  static_cast<size_t>(monitor_->Guards().MaxAutoBans));
+    } catch (const std::exception& e) {
         // The operator hears it; the client is still sent away.
         Report(e.what());
     }
@@ -125,6 +130,22 @@ bool THost::Ban(size_t row, int minutes) {
                                           {log_.Markup().IP(address),
                                            log_.Markup().Misc(BanLengthText(language_, minutes))}));
     SayFarewell(*client, "421 Banned by the server operator.");
+    return true;
+}
+
+std::vector<access_control::TIpBan> THost::Bans() const {
+    return policy_.IpList.Bans().List();
+}
+
+bool THost::Unban(const std::string& address) {
+    try {
+        if (!policy_.IpList.Bans().Remove(address)) return false;
+    } catch (const common::EIniFileException& e) {
+        Report(e.what());
+        return false;
+    }
+    log_.AddEntry(FormatText(language_.Text(lang::sOpUnban), {log_.Markup().IP(address)}),
+                  TLogKind::Operator);
     return true;
 }
 
@@ -137,38 +158,6 @@ bool THost::Abort(size_t row) {
                                  {log_.Markup().User(client->UserName),
                                   log_.Markup().File(common::LocalFormOf(client->FilePath))}));
     return true;
-}
-
-std::vector<access_control::TIpBan> THost::Bans() const {
-    std::vector<access_control::TIpBan> bans;
-    const int64_t nowTick = monitor_->Now();
-    const int64_t nowUnix = std::time(nullptr);
-    for (const auto& address : policy_.IpList.DenyList()) {
-        // The operator's patterns ("10.0.0.*") are not bans of one address.
-        net::TSockAddr parsed;
-        if (!net::TSockAddr::FromNumeric(address, parsed)) continue;
-        access_control::TIpBan ban{address, 0};
-        for (const auto& timed : monitor_->TimedBans())
-            if (timed.Address == address)
-                ban.Until = nowUnix + std::max<int64_t>(1, (timed.Until - nowTick + 999) / 1000);
-        if (std::find(bans.begin(), bans.end(), ban) == bans.end()) bans.push_back(ban);
-    }
-    return bans;
-}
-
-bool THost::Unban(const std::string& address) {
-    bool lifted = false;
-    try {
-        while (policy_.IpList.RemoveBan(address))
-            lifted = true;
-    } catch (const common::EIniFileException& e) {
-        Report(e.what());
-    }
-    monitor_->ForgetBan(address);
-    if (lifted)
-        log_.AddEntry(FormatText(language_.Text(lang::sOpUnban), {log_.Markup().IP(address)}),
-                      TLogKind::Operator);
-    return lifted;
 }
 
 double THost::TransferRate() const {
@@ -209,8 +198,8 @@ void THost::InstallHandlers() {
                                                        {log_.Markup().IP(client.PeerAddr())}),
                                             TLogKind::Refusal);
     };
-    s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString userName,
-                              TFtpString password, bool& authenticated) {
+    s.OnAuthenticate = [this](TFtpServer&, TFtpCtrlSocket& client, const TFtpString& userName,
+                              const TFtpString& password, bool& authenticated) {
         access_control::FtpServerAuthenticate(policy_, client, userName, password, authenticated);
         // A refusal by the limits closed the connection: not a guess.
         if (!authenticated && client.State() == net::wsConnected) monitor_->LoginFailed(client);
@@ -226,14 +215,18 @@ void THost::InstallHandlers() {
         log_.CommandEcho(access_control::LogSourceOf(client), keyword, params, answer);
     };
     access_ = std::make_unique<access_control::TTreeHandlers>(log_, language_, policy_.Accounts);
+    access_->FollowSymlinks = [this] {
+        return access_control::ParseFollowSymlinks(
+            settings_.ReadString(core::cfg::kSetup, core::cfg::kFollowSymlinks, "inside"));
+    };
     access_->Install(s);
     accounting_ =
         std::make_unique<TTransferAccounting>(log_, language_, [] { return common::TickCount(); });
     accounting_->CountBytes = [this](TFtpCtrlSocket& client, access_control::TTotalKind kind,
                                      int64_t bytes) {
-        access_control::AddTransferredBytes(policy_, client, kind, bytes, clock_());
+        access_control::AddTransferredBytes(policy_, client, kind, bytes);
     };
-    accounting_->OnReport = [this](const std::string& message) { Report(message); };
+    accounting_->OnReport = [this](const std::string& message) { ReportOnce(message); };
     accounting_->Install(s);
 }
 

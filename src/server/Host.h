@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,21 +58,22 @@ class THost {
     const core::TSettings& Settings() const { return settings_; }
 
     access_control::TConnectedUsers& Users() { return users_; }
+    // What the access handlers work with (tests count bytes through it).
+    access_control::TPolicyContext& Policy() { return policy_; }
     const access_control::TLoginTally& AccountTally() const { return accountTally_; }
     const access_control::TLoginTally& AddressTally() const { return addressTally_; }
     // The operator's operations on a row of the connected-users list; each
     // answers false when the row or its session is gone, and each writes a
     // log line saying what was done to whom. Disconnect sends "421" and
-    // closes the session (its disconnection handled as any other); Ban adds
-    // its address to [IP Deny] under the first free number, then
-    // disconnects it; Abort ends its transfer with "426" (false when none
-    // runs). Ban lasts `minutes`, 0 for good.
+    // closes the session (its disconnection handled as any other); Ban bans
+    // its one address for `minutes` (0: for good), then disconnects it;
+    // Abort ends its transfer with "426" (false when none runs).
     bool Disconnect(size_t row);
-    bool Ban(size_t row, int minutes);
+    bool Ban(size_t row, int minutes = 0);
     bool Abort(size_t row);
-    // The addresses banned one by one, each with the end of its ban.
+    // The address bans in force or not yet lifted, oldest first; Unban
+    // lifts one, with a log line (false when it had none).
     std::vector<access_control::TIpBan> Bans() const;
-    // Lifts the ban of an address (with a log line); false when it had none.
     bool Unban(const std::string& address);
     // The row of the session with this number, or nothing once it left.
     std::optional<size_t> RowOf(int32_t sessionId) const;
@@ -97,11 +99,13 @@ class THost {
     // be read: what was read before it applies.
     bool ReadSettings();
     // Disconnects every session (each with its disconnection handling), then
-    // closes the listener.
+    // closes the listener; returns once the totals are stored.
     void StopServer();
-    // Sends every client "421 Server shutting down." and removes its
-    // session (with its disconnection handling).
+    // Sends every client "421 Server shutting down.", disconnects every
+    // session and returns once their totals are stored.
     void DisconnectAll();
+    // Returns once every transfer total counted so far is in users.ini.
+    void FlushTotals() { totals_.Flush(); }
     // The banner from the server's welcome file, for clients accepted from now on.
     void ComposeBanner();
 
@@ -117,6 +121,10 @@ class THost {
     // Messages for the operator (settings that cannot be read, files that
     // cannot be written).
     core::TReportFunction OnReport;
+    // Runs once the listener was tried at a start, before its outcome is
+    // logged: a daemon started as root gives up root there, after binding
+    // and before any file is written.
+    std::function<void()> OnListenerTried;
 
   private:
     void InstallHandlers();
@@ -127,6 +135,10 @@ class THost {
     void FtpServerStart();
     void FtpServerStop();
     void Report(const std::string& message) const;
+    // Reports of what the server writes by itself (totals, bans): each
+    // message once until the next start, so a configuration folder that
+    // cannot be written is reported once, not at every transfer.
+    void ReportOnce(const std::string& message) const;
 
     core::TSettings settings_;
     core::TActivityLog& log_;
@@ -134,6 +146,9 @@ class THost {
     access_control::TLoginTally accountTally_;
     access_control::TLoginTally addressTally_;
     access_control::TConnectedUsers users_;
+    // Before the policy that refers to it, so it goes after the sessions
+    // that add to it (its end stores what waits).
+    access_control::TTotalsWriter totals_;
     access_control::TPolicyContext policy_;
     std::unique_ptr<access_control::TTreeHandlers> access_;
     std::unique_ptr<TTransferAccounting> accounting_;
@@ -145,6 +160,7 @@ class THost {
     // Refers to the engine; its timer is cancelled before anything goes.
     std::unique_ptr<TSessionMonitor> monitor_;
     uint64_t tickTimer_ = 0;
+    mutable std::set<std::string> reported_;
 };
 
 } // namespace server

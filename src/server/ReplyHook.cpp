@@ -28,7 +28,16 @@ std::string ComposeGoodbye(const access_control::TAccountStore& accounts, const 
     if (file.empty()) file = settings.ExitMessage();
     std::vector<std::string> lines;
     if (!ReadMessageFile(file, lines)) return answer;
-    return ComposeMessageReply("221", kGoodbye, lines, ftp::kFtpStringMax);
+    return ComposeMessageReply("221", kGoodbye, lines);
+}
+
+// A path in a reply starts just after its opening quote; only there is a
+// letter, a colon and a slash a drive mark (a colon inside a name, as in
+// "/a:/b" or "12:30", is part of the name).
+bool DriveMarkAt(const std::string& reply, size_t i) {
+    return i > 0 && (reply[i - 1] == '\'' || reply[i - 1] == '"') && i + 2 < reply.size() &&
+           std::isalpha(static_cast<unsigned char>(reply[i])) && reply[i + 1] == ':' &&
+           (reply[i + 2] == '/' || reply[i + 2] == '\\');
 }
 
 } // namespace
@@ -41,15 +50,15 @@ std::string RewriteReplyPaths(const std::string& reply, const std::string& homeD
         bool found = false;
         std::string replaced = common::ReplaceAllIgnoringCase(SlashesForward(reply),
                                                               SlashesForward(homeDir), "/", found);
-        if (found) result = ftp::FtpString(std::move(replaced));
+        if (found) result = std::move(replaced);
     }
     const std::string code = result.substr(0, 3);
     if (code != "250" && code != "257") return result;
-    const size_t colon = result.find(":/");
-    if (colon == std::string::npos || colon == 0) return result;
-    // The drive letter sits just before the colon.
-    const size_t drive = colon - 1;
-    return ftp::FtpString(result.substr(0, drive) + "/" + result.substr(colon + 2));
+    // A path outside the home keeps a drive mark: it collapses into "/".
+    for (size_t i = 0; i < result.size(); ++i)
+        if (DriveMarkAt(result, i) && result[i + 2] == '/')
+            return result.substr(0, i) + "/" + result.substr(i + 3);
+    return result;
 }
 
 std::string ShowLocalPaths(const std::string& reply) {
@@ -59,9 +68,7 @@ std::string ShowLocalPaths(const std::string& reply) {
     bool native = false;
     for (size_t i = 0; i < reply.size(); ++i) {
         const char c = reply[i];
-        const bool starts = (c == 'C' || c == 'c') && i + 2 < reply.size() && reply[i + 1] == ':' &&
-                            (reply[i + 2] == '\\' || reply[i + 2] == '/') &&
-                            (i == 0 || !std::isalnum(static_cast<unsigned char>(reply[i - 1])));
+        const bool starts = (c == 'C' || c == 'c') && DriveMarkAt(reply, i);
         if (starts) {
             native = true;
             ++i; // the colon; the separator follows as a slash
@@ -69,7 +76,7 @@ std::string ShowLocalPaths(const std::string& reply) {
         }
         result += c;
     }
-    return native ? ftp::FtpString(SlashesForward(result)) : reply;
+    return native ? SlashesForward(result) : reply;
 }
 
 void FtpServerAnswerToClient(const access_control::TAccountStore& accounts,

@@ -45,10 +45,12 @@ bool THost::ReadSettings() {
 }
 
 void THost::StartServer() {
+    reported_.clear();
     if (!ReadSettings()) return;
 
     interfaceAddresses_ = LocalIPv4Addresses();
     if (NumberOutsidePorts(server_->Port)) {
+        if (OnListenerTried) OnListenerTried();
         // Said as it is, not taken for a port that another program holds.
         const std::string message = FormatText(language_.Text(lang::sBadPort), {server_->Port});
         log_.AddEntry(message);
@@ -69,6 +71,7 @@ void THost::StartServer() {
         failed = true;
     }
     if (failed) {
+        if (OnListenerTried) OnListenerTried();
         // A taken port, an empty or unknown port, an address that cannot be
         // bound: all logged alike; the operator also hears the reason.
         log_.AddEntry(FormatText(language_.Text(lang::sNoPort), {server_->Port}));
@@ -92,9 +95,12 @@ void THost::DisconnectAll() {
     for (int i = 0; i < server_->ClientCount(); ++i)
         server_->SendAnswer(*server_->Client(i), "421 Server shutting down.");
     server_->DisconnectAll();
+    totals_.Flush();
+    monitor_->ReportTotalsNews();
 }
 
 void THost::FtpServerStart() {
+    if (OnListenerTried) OnListenerTried();
     log_.AddEntry(language_.Text(lang::sSerStart));
     log_.AddEntry("FTP Port: " + log_.Markup().Misc(server_->Port));
 }

@@ -18,9 +18,10 @@ namespace server {
 
 class TServerRuntime {
   public:
-    // `report` hears operator messages (files that cannot be read or
-    // written); it must outlive the runtime.
-    TServerRuntime(const std::string& configDir, net::EventLoop& loop,
+    // configDir: config.ini, users.ini and the language files; logDir: the
+    // daily log files. `report` hears operator messages (files that cannot
+    // be read or written); it must outlive the runtime.
+    TServerRuntime(const std::string& configDir, const std::string& logDir, net::EventLoop& loop,
                    core::TReportFunction report);
     TServerRuntime(const TServerRuntime&) = delete;
     TServerRuntime& operator=(const TServerRuntime&) = delete;
@@ -34,12 +35,14 @@ class TServerRuntime {
     void Shutdown();
 
     const std::string& ConfigDir() const { return configDir_; }
+    const std::string& LogDir() const { return logDir_; }
     core::TLanguage& Language() { return language_; }
     core::TActivityLog& Log() { return log_; }
     THost& Host() { return *host_; }
 
   private:
     std::string configDir_;
+    std::string logDir_;
     core::TReportFunction report_;
     core::TLanguage language_;
     core::TActivityLog log_;

@@ -3,7 +3,10 @@
 #include "access/AccountKeys.h"
 #include "access/SessionLog.h"
 #include "access/SessionTotals.h"
+#include "common/Clock.h"
 #include "common/IniFile.h"
+
+#include <ctime>
 #include "core/LanguageKeys.h"
 
 #include <map>
@@ -19,6 +22,12 @@ TSessionMonitor::TSessionMonitor(ftp::TFtpServer& server, access_control::TPolic
 void TSessionMonitor::SetGuards(const TGuardSettings& guards) {
     guards_ = guards;
     server_.DataTimeOut = guards.DataTimeOut;
+    policy_.MaxPreLoginPerIP = guards.MaxPreLoginPerIP;
+}
+
+int64_t TSessionMonitor::WallSeconds() const {
+    // The wall clock moved as far as the monitor's tick was (tests move it).
+    return static_cast<int64_t>(::time(nullptr)) + (clock_() - common::TickCount()) / 1000;
 }
 
 void TSessionMonitor::Tick() {
@@ -27,9 +36,9 @@ void TSessionMonitor::Tick() {
     CloseIdleSessions(now);
     CloseLateLogins(now);
     server_.CheckDataTimeOuts(now);
-    LiftExpiredBans(now);
+    LiftExpiredBans();
     failures_.Prune(now);
-    StorePendingTotals(now);
+    ReportTotalsNews();
 }
 
 ftp::TFtpCtrlSocket* TSessionMonitor::SessionOf(size_t row) const {
@@ -47,17 +56,13 @@ TSessionDetails TSessionMonitor::Details(size_t row, int64_t now) const {
     return client ? DetailsOf(*client, now, policy_.Language) : IdleDetails(policy_.Language);
 }
 
-void TSessionMonitor::StorePendingTotals(int64_t now) {
-    for (int i = 0; i < server_.ClientCount(); ++i) {
-        ftp::TFtpCtrlSocket& client = *server_.Client(i);
-        if (!client.TotalsPending) continue;
-        try {
-            access_control::FlushPendingTotals(policy_, client, now);
-        } catch (const common::EIniFileException& e) {
-            // Still counted in the session: its end stores them.
-            if (policy_.Report) policy_.Report(e.what());
-        }
-    }
+void TSessionMonitor::ReportTotalsNews() {
+    auto news = policy_.Totals.TakeNews();
+    for (const auto& login : news.Dropped)
+        Log(nullptr, FormatText(policy_.Language.Text(lang::sTotalsDropped),
+                                {policy_.Log.Markup().User(login)}));
+    for (const auto& failure : news.Failures)
+        if (policy_.Report) policy_.Report(failure);
 }
 
 void TSessionMonitor::Log(const ftp::TFtpCtrlSocket* client, const std::string& message) {
@@ -84,15 +89,18 @@ void TSessionMonitor::CloseIdleSessions(int64_t now) {
     std::map<std::string, int> timeOuts;
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& client = *server_.Client(i);
-        if (!client.LoggedIn) continue;
+        // A session that is not logged in (again) is under the login time-out.
+        if (!client.LoggedIn || client.FtpState != ftp::ftpcReady) continue;
         // A running transfer is activity, however long its blocks take.
         if (client.TransferPending) continue;
-        auto found = timeOuts.find(client.UserName);
+        // The time-out of the account the session is counted for.
+        const auto row = policy_.Users.IndexOf(access_control::TSessionHandle{&client, client.ID});
+        const std::string account = row ? policy_.Users.At(*row).CountedName : client.UserName;
+        auto found = timeOuts.find(account);
         if (found == timeOuts.end())
             found = timeOuts
-                        .emplace(client.UserName,
-                                 policy_.Accounts.ReadInteger(client.UserName,
-                                                              access_control::keys::TimeOut, 0))
+                        .emplace(account, policy_.Accounts.ReadInteger(
+                                              account, access_control::keys::TimeOut, 0))
                         .first;
         const int minutes = found->second;
         if (minutes <= 0 || (now - client.LastCommand) / 1000 <= int64_t{minutes} * 60) continue;
@@ -110,7 +118,7 @@ void TSessionMonitor::CloseLateLogins(int64_t now) {
     const int64_t limit = int64_t{guards_.LoginTimeOut} * 1000;
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& client = *server_.Client(i);
-        if (client.LoggedIn || now - client.ConnectedSince <= limit) continue;
+        if (client.FtpState == ftp::ftpcReady || now - client.LoginClockStart <= limit) continue;
         if (!FirstClose(client)) continue;
         server_.SendAnswer(client, "421 Login time-out.");
         server_.PostCloseRequest(client);
@@ -120,18 +128,19 @@ void TSessionMonitor::CloseLateLogins(int64_t now) {
 void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
     const std::string address = client.PeerAddr();
     if (address.empty() || !failures_.Record(address, clock_(), guards_.BanAfterFailures)) return;
+    const int64_t until =
+        guards_.BanMinutes > 0 ? WallSeconds() + int64_t{guards_.BanMinutes} * 60 : 0;
     try {
-        policy_.IpList.AddBan(address);
+        policy_.IpList.Bans().Add(address, until, static_cast<size_t>(guards_.MaxAutoBans));
     } catch (const std::exception& e) {
         if (policy_.Report) policy_.Report(e.what());
         return;
     }
-    if (guards_.BanMinutes > 0)
-        bans_.push_back({address, clock_() + int64_t{guards_.BanMinutes} * 60 * 1000});
     // Connections the address opened before the ban guess no further.
     for (int i = 0; i < server_.ClientCount(); ++i) {
         ftp::TFtpCtrlSocket& other = *server_.Client(i);
-        if (other.LoggedIn || other.PeerAddr() != address || !FirstClose(other)) continue;
+        if (other.FtpState == ftp::ftpcReady || other.PeerAddr() != address || !FirstClose(other))
+            continue;
         server_.SendAnswer(other, "421 Access Denied.");
         server_.PostCloseRequest(other);
     }
@@ -140,33 +149,17 @@ void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
                              policy_.Log.Markup().Misc(std::to_string(guards_.BanAfterFailures))}));
 }
 
-void TSessionMonitor::AddTimedBan(const std::string& address, int64_t until) {
-    ForgetBan(address);
-    bans_.push_back({address, until});
-}
-
-void TSessionMonitor::ForgetBan(const std::string& address) {
-    std::erase_if(bans_, [&](const TBan& ban) { return ban.Address == address; });
-}
-
-void TSessionMonitor::LiftExpiredBans(int64_t now) {
-    for (auto it = bans_.begin(); it != bans_.end();) {
-        if (it->Until > now) {
-            ++it;
-            continue;
-        }
-        try {
-            if (policy_.IpList.RemoveBan(it->Address))
-                Log(nullptr, FormatText(policy_.Language.Text(lang::sAutoUnban),
-                                        {policy_.Log.Markup().IP(it->Address)}));
-        } catch (const std::exception& e) {
-            // Tried again at the next tick.
-            if (policy_.Report) policy_.Report(e.what());
-            ++it;
-            continue;
-        }
-        it = bans_.erase(it);
+void TSessionMonitor::LiftExpiredBans() {
+    std::vector<std::string> lifted;
+    try {
+        lifted = policy_.IpList.Bans().LiftExpired(WallSeconds());
+    } catch (const std::exception& e) {
+        // Tried again at the next tick; an expired ban no longer refuses anyway.
+        if (policy_.Report) policy_.Report(e.what());
     }
+    for (const auto& address : lifted)
+        Log(nullptr, FormatText(policy_.Language.Text(lang::sAutoUnban),
+                                {policy_.Log.Markup().IP(address)}));
 }
 
 } // namespace server

@@ -40,25 +40,19 @@ class TSessionMonitor {
     // Every detail of the user-info page for a row at tick `now`; the idle
     // values when the row or its session is gone.
     TSessionDetails Details(size_t row, int64_t now) const;
+    // Logs the totals the writer dropped (deleted accounts) and reports the
+    // writes that failed.
+    void ReportTotalsNews();
     // A login of `client` failed (a wrong password or an unknown account).
     void LoginFailed(const ftp::TFtpCtrlSocket& client);
 
-    // A ban of [IP Deny] that the tick lifts at `until` (a tick).
-    struct TBan {
-        std::string Address;
-        int64_t Until;
-    };
-    void AddTimedBan(const std::string& address, int64_t until);
-    const std::vector<TBan>& TimedBans() const { return bans_; }
-    // The address is no longer banned: nothing to lift.
-    void ForgetBan(const std::string& address);
+    // Seconds since the epoch as the monitor's clock runs (bans expire by it).
+    int64_t WallSeconds() const;
 
   private:
     void CloseIdleSessions(int64_t now);
     void CloseLateLogins(int64_t now);
-    void LiftExpiredBans(int64_t now);
-    // Writes the totals of transfers that waited for the tick.
-    void StorePendingTotals(int64_t now);
+    void LiftExpiredBans();
     // A session already asked to close is not asked (or logged) again.
     bool FirstClose(const ftp::TFtpCtrlSocket& client);
     void ForgetGoneSessions();
@@ -69,7 +63,6 @@ class TSessionMonitor {
     TTickFunction clock_;
     core::TGuardSettings guards_;
     access_control::TLoginFailures failures_;
-    std::vector<TBan> bans_;
     std::set<int32_t> closing_;
 };
 

@@ -1,5 +1,6 @@
-// Delivers SIGINT and SIGTERM through the event loop (signalfd), so a
-// shutdown runs as an ordinary handler on the one thread.
+// Delivers SIGINT, SIGTERM and SIGHUP through the event loop (signalfd), so
+// a shutdown (SIGINT, SIGTERM) or a re-open of the log file after rotation
+// (SIGHUP) runs as an ordinary handler on the one thread.
 #pragma once
 
 #include "net/EventLoop.h"
@@ -8,8 +9,8 @@
 
 namespace server {
 
-// Blocks SIGINT and SIGTERM for the process, so they wait for the loop
-// instead of ending it. Call before anything else can receive them.
+// Blocks SIGINT, SIGTERM and SIGHUP for the process, so they wait for the
+// loop instead of ending it. Call before anything else can receive them.
 void BlockShutdownSignals();
 
 class TSignalWatch {

@@ -118,6 +118,10 @@ TLogViewWidget* TfrmMain::LogView() const {
 
 core::TAutostart TfrmMain::Autostart() const {
     std::vector<std::string> arguments{"--dir", runtime_.ConfigDir()};
+    if (runtime_.LogDir() != runtime_.ConfigDir()) {
+        arguments.push_back("--log-dir");
+        arguments.push_back(runtime_.LogDir());
+    }
     if (hide_) arguments.push_back("-hide");
     return core::TAutostart(core::TAutostart::DefaultFolder(),
                             core::TAutostart::CurrentExecutable(), arguments);

@@ -10,11 +10,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <csignal>
+
 #include <iostream>
 
 namespace ui {
 
-int RunWindow(const std::string& configDir, bool hide, int argc, char* argv[]) {
+int RunWindow(const std::string& configDir, const std::string& logDir, bool hide, int argc,
+              char* argv[]) {
     QApplication app(argc, argv);
     // The tray keeps the program alive while the window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -25,7 +28,7 @@ int RunWindow(const std::string& configDir, bool hide, int argc, char* argv[]) {
         std::cerr << message << std::endl;
     };
     TfrmMain* window = nullptr;
-    server::TServerRuntime runtime(configDir, loop, [&](const std::string& message) {
+    server::TServerRuntime runtime(configDir, logDir, loop, [&](const std::string& message) {
         if (window && window->Report)
             window->Report(message);
         else
@@ -34,8 +37,13 @@ int RunWindow(const std::string& configDir, bool hide, int argc, char* argv[]) {
     TfrmMain main(runtime, hide);
     window = &main;
     // SIGINT or SIGTERM (a logout, a service stop) end it as Exit does,
-    // without asking.
-    server::TSignalWatch shutdownSignals(loop, [&](int) { main.ShutDown(false); });
+    // without asking; SIGHUP re-opens the log file.
+    server::TSignalWatch shutdownSignals(loop, [&](int signal) {
+        if (signal == SIGHUP)
+            runtime.Log().ReopenFile();
+        else
+            main.ShutDown(false);
+    });
     main.StartUp();
     // A shutdown signal during the start-up ended it already.
     const int code = main.Closed() ? 0 : QApplication::exec();

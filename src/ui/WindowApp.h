@@ -7,7 +7,10 @@
 namespace ui {
 
 // Runs until the window is closed; returns the process's exit code.
-int RunWindow(const std::string& configDir, bool hide, int argc, char* argv[]);
+// configDir: config.ini, users.ini, the language files; logDir: the daily
+// log files.
+int RunWindow(const std::string& configDir, const std::string& logDir, bool hide, int argc,
+              char* argv[]);
 
 // Says "Program is already running!" in a message box (which closes itself
 // after a while, so a scripted start never hangs on it).

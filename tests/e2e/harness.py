@@ -62,6 +62,8 @@ class EngineTestCase(unittest.TestCase):
         ftp.connect("127.0.0.1", self.port, timeout=30)
         if login:
             ftp.login(self.user, self.password)
+            # Files move as they are, as clients ask before moving them.
+            ftp.voidcmd("TYPE I")
         return ftp
 
     def path(self, *parts):

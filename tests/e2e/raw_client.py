@@ -79,11 +79,19 @@ class RawControl:
         self.send_line(line)
         return self.reply()
 
-    def login(self, user, password):
+    def login(self, user, password, binary=True):
+        """USER and PASS; returns the last reply. Once logged in, TYPE I
+        follows (`binary`), as clients send before moving files: ASCII mode,
+        the default, converts line ends."""
         first = self.command("USER " + user)
         if first.code != 331:
             return first
-        return self.command("PASS " + password)
+        reply = self.command("PASS " + password)
+        if reply.code == 230 and binary:
+            typed = self.command("TYPE I")
+            if typed.code != 200:
+                raise AssertionError("TYPE I failed: %r" % typed)
+        return reply
 
     def noop_sync(self):
         """Sends NOOP and reads up to its reply; returns (noop reply, the

@@ -1,5 +1,7 @@
 """Runs the real server binary headless on a configuration made in a
 temporary folder, on a free loopback port, and reads its log from stdout."""
+import contextlib
+import fcntl
 import ftplib
 import hashlib
 import os
@@ -29,9 +31,12 @@ def free_port():
 class ServerProcess:
     """The server with a thread collecting its standard output."""
 
-    def __init__(self, config_dir, headless=True, preexec_fn=None, env=None):
-        argv = [os.environ["BREVANT_SERVER"], "--dir", config_dir]
-        if headless:
+    def __init__(self, config_dir, headless=True, preexec_fn=None, env=None, binary=None,
+                 extra=()):
+        # binary: another program than the window program (brevant-ftpd);
+        # extra: further arguments.
+        argv = [binary or os.environ["BREVANT_SERVER"], "--dir", config_dir] + list(extra)
+        if headless and not binary:
             argv.append("--headless")
         # preexec_fn: run in the child before the server starts (limits);
         # env: the server's whole environment instead of this one's.
@@ -109,14 +114,45 @@ class ServerTestCase(unittest.TestCase):
     def path(self, *parts):
         return os.path.join(self.dir, *parts)
 
+    @contextlib.contextmanager
+    def folder_lock(self):
+        """The configuration folder's lock, which the server takes for each
+        change of its files (as an operator's tool should)."""
+        fd = os.open(self.dir, os.O_RDONLY)
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX)
+            yield
+        finally:
+            os.close(fd)
+
     def write(self, name, text):
-        """Writes a file whole (temporary file, then rename), so the running
-        server never reads it half written."""
+        """Writes a file whole (temporary file, then rename) under the
+        folder's lock, so the running server never reads it half written nor
+        works from the file as it was before."""
         temp = self.path(name + ".tmp")
-        with open(temp, "w", newline="") as f:
-            f.write(text)
-        os.replace(temp, self.path(name))
+        with self.folder_lock():
+            with open(temp, "w", newline="") as f:
+                f.write(text)
+            os.replace(temp, self.path(name))
         return self.path(name)
+
+    def settle_writes(self, timeout=10):
+        """Waits until the server's writes of its files have ended: no
+        temporary file of theirs for a moment, under the folder's lock."""
+        end = time.monotonic() + timeout
+        quiet_since = None
+        while time.monotonic() < end:
+            with self.folder_lock():
+                busy = [n for n in os.listdir(self.dir) if re.match(r".*\.ini\.\w{6}$", n)]
+            now = time.monotonic()
+            if busy:
+                quiet_since = None
+            elif quiet_since is None:
+                quiet_since = now
+            elif now - quiet_since >= 0.3:
+                return
+            time.sleep(0.05)
+        self.fail("the server's writes did not settle")
 
     def write_users(self, accounts):
         """accounts: {section: {key: value}}."""
@@ -158,6 +194,8 @@ class ServerTestCase(unittest.TestCase):
     def login(self, user, password="secret", source="127.0.0.1"):
         ftp = self.connect(source)
         ftp.login(user, password)
+        # Files move as they are, as clients ask before moving them.
+        ftp.voidcmd("TYPE I")
         return ftp
 
     def assert_refused(self, user, password, reply, source="127.0.0.1"):

@@ -19,6 +19,7 @@ class ListingTest(EngineTestCase):
             "ro.txt": (10, 0o444, time.mktime((this_year - 2, 11, 30, 23, 59, 0, 0, 0, -1))),
             "RUN.EXE": (5, 0o644, time.mktime((this_year, 1, 1, 0, 1, 0, 0, 0, -1))),
             "tool.bat": (7, 0o444, time.mktime((this_year - 5, 7, 4, 12, 0, 0, 0, 0, -1))),
+            "run.sh": (3, 0o5750, time.mktime((this_year, 1, 1, 0, 1, 0, 0, 0, -1))),
         }
         for name, (size, mode, mtime) in specs.items():
             with open(self.path(name), "wb") as f:
@@ -26,6 +27,7 @@ class ListingTest(EngineTestCase):
             os.chmod(self.path(name), mode)
             os.utime(self.path(name), (mtime, mtime))
         os.mkdir(self.path("sub"))
+        os.chmod(self.path("sub"), 0o2750)
         old = time.mktime((this_year - 1, 2, 9, 8, 0, 0, 0, 0, -1))
         os.utime(self.path("sub"), (old, old))
         with open(self.path(".hidden"), "w") as f:
@@ -34,19 +36,21 @@ class ListingTest(EngineTestCase):
         lines = []
         ftp.retrlines("LIST", lines.append)
         owner = "   1 ftp      ftp  "
+        # The modes on disk as "ls -l" shows them, whatever the names.
         expected = {
-            "plain.txt": "-rw-rw-rw-" + owner + "%11d " % 1234 + "Mar 05 09:07 plain.txt",
+            "plain.txt": "-rw-r--r--" + owner + "%11d " % 1234 + "Mar 05 09:07 plain.txt",
             "ro.txt": "-r--r--r--" + owner + "%11d " % 10 + "Nov 30 %5d ro.txt" % (this_year - 2),
-            "RUN.EXE": "-rwxrwxrwx" + owner + "%11d " % 5 + "Jan 01 00:01 RUN.EXE",
-            "tool.bat": "-r-xr-xr-x" + owner + "%11d " % 7 + "Jul 04 %5d tool.bat" % (this_year - 5),
-            "sub": "drw-rw-rw-" + owner + "%11d " % 0 + "Feb 09 %5d sub" % (this_year - 1),
+            "RUN.EXE": "-rw-r--r--" + owner + "%11d " % 5 + "Jan 01 00:01 RUN.EXE",
+            "tool.bat": "-r--r--r--" + owner + "%11d " % 7 + "Jul 04 %5d tool.bat" % (this_year - 5),
+            "run.sh": "-rwsr-x--T" + owner + "%11d " % 3 + "Jan 01 00:01 run.sh",
+            "sub": "drwxr-s---" + owner + "%11d " % 0 + "Feb 09 %5d sub" % (this_year - 1),
         }
         by_name = {line.rsplit(" ", 1)[-1]: line for line in lines}
         for name, line in expected.items():
             self.assertEqual(by_name.get(name), line, name)
         self.assertNotIn(".hidden", by_name)
-        self.assertTrue(by_name["."].startswith("drw-rw-rw-"))
-        self.assertTrue(by_name[".."].startswith("drw-rw-rw-"))
+        self.assertTrue(by_name["."].startswith("drwx"))
+        self.assertTrue(by_name[".."].startswith("d"))
         # Dot-files only when asked for, as on other Linux servers; names
         # never hold "." or "..".
         names = ftp.nlst()
@@ -67,7 +71,7 @@ class ListingTest(EngineTestCase):
         ftp.retrlines("LIST", lines.append)
         self.assertEqual(lines, [native(self.home) + "\\empty\\*.* not found"])
         with self.assertRaises(ftplib.error_temp) as failed:
-            ftp.sendcmd("LIST E:x")
+            ftp.sendcmd("LIST E:")
         self.assertEqual(str(failed.exception), "451 Failed: No current dir for 'E:'.")
         ftp.quit()
 
@@ -84,14 +88,30 @@ class FileCommandTest(EngineTestCase):
         os.mkdir(self.path("d1"))
         os.mkdir(self.path("d2"))
         ftp = self.connect()
-        self.assertEqual(ftp.sendcmd("RNFR a.txt"), "350 File exists, ready for destination name.")
-        with self.assertRaises(ftplib.error_perm) as taken:
-            ftp.sendcmd("RNTO taken.txt")
-        self.assertEqual(str(taken.exception), "553 '%s\\taken.txt': file already exists." % root)
+        # A file where the account may delete is replaced ("write, then
+        # rename over the old one").
+        with open(self.path("new.txt"), "w") as f:
+            f.write("n")
+        self.assertEqual(ftp.sendcmd("RNFR new.txt"), "350 File exists, ready for destination name.")
+        self.assertEqual(ftp.sendcmd("RNTO taken.txt"),
+                         "250 File '%s\\new.txt' renamed to '%s\\taken.txt'." % (root, root))
+        with open(self.path("taken.txt")) as f:
+            self.assertEqual(f.read(), "n")
+        self.assertFalse(os.path.exists(self.path("new.txt")))
+        # A folder is never replaced, nor replaces a file.
+        ftp.sendcmd("RNFR a.txt")
+        with self.assertRaises(ftplib.error_perm) as folder:
+            ftp.sendcmd("RNTO d1")
+        self.assertEqual(str(folder.exception), "553 '%s\\d1': file already exists." % root)
         # A failed RNTO used up its source.
         with self.assertRaises(ftplib.error_perm) as no_source:
             ftp.sendcmd("RNTO b.txt")
         self.assertEqual(str(no_source.exception), "503 Bad sequence of commands.")
+        ftp.sendcmd("RNFR d1")
+        with self.assertRaises(ftplib.error_perm) as over_file:
+            ftp.sendcmd("RNTO taken.txt")
+        self.assertTrue(str(over_file.exception).startswith("553 "))
+        self.assertTrue(os.path.isfile(self.path("taken.txt")))
         ftp.sendcmd("RNFR a.txt")
         self.assertEqual(ftp.sendcmd("RNTO b.txt"),
                          "250 File '%s\\a.txt' renamed to '%s\\b.txt'." % (root, root))
@@ -158,4 +178,14 @@ class RefusedDeleteTest(EngineTestCase):
             ftp.sendcmd("DELE keep.txt")
         self.assertEqual(str(refused.exception), "550 Permission denied.")
         self.assertTrue(os.path.exists(self.path("keep.txt")))
+        # Nor is it replaced by a rename where it may not be deleted.
+        with open(self.path("new.txt"), "w") as f:
+            f.write("n")
+        ftp.sendcmd("RNFR new.txt")
+        with self.assertRaises(ftplib.error_perm) as taken:
+            ftp.sendcmd("RNTO keep.txt")
+        self.assertEqual(str(taken.exception),
+                         "553 '%s\\keep.txt': file already exists." % native(self.home))
+        with open(self.path("keep.txt")) as f:
+            self.assertEqual(f.read(), "k")
         ftp.quit()

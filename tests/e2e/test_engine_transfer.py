@@ -152,7 +152,7 @@ class TransferTest(EngineTestCase):
         name = created.pop()
         self.assertTrue(name.startswith("FTP"), name)
         expected = "C:" + self.home.replace("/", "\\") + "\\" + name
-        self.assertEqual(reply, "250 '%s': file created." % expected)
+        self.assertEqual(reply, "226 '%s': file created." % expected)
         with open(self.path(name), "rb") as f:
             self.assertEqual(f.read(), b"unique")
         ftp.quit()

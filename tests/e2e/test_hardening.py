@@ -102,11 +102,13 @@ class RenameSequenceTest(HardeningCase):
                 self.assertFalse(self.exists("c.txt"))
         self.assertEqual(self.content("private/secret.txt"), b"secret")
         # A failed RNTO consumes the source too.
+        os.makedirs(os.path.join(self.home, "folder"))
         self.assertEqual(c.command("RNFR b.txt").code, 350)
-        self.assertEqual(c.command("RNTO existing.txt").code, 553)
+        self.assertEqual(c.command("RNTO folder").code, 553)
         self.assertEqual(c.command("RNTO d.txt").text, BAD_SEQUENCE)
         self.assertEqual(self.content("b.txt"), A_TXT)
         self.assertEqual(self.content("existing.txt"), b"keep me")
+        self.assertTrue(os.path.isdir(os.path.join(self.home, "folder")))
         self.assertFalse(self.exists("d.txt"))
 
 
@@ -355,8 +357,14 @@ class NeighbourFolderTest(HardeningCase):
             with open(os.path.join(path, "other.txt"), "rb") as f:
                 self.assertEqual(f.read(), b"OTHER USER DATA")
             self.assertFalse(os.path.exists(os.path.join(path, "made")))
-        # A colon after a folder is refused by the listing too.
-        self.assertIn(c.command("NLST ../x:y").kind, (4, 5))
+        # A colon is part of a name: "../x:y" names nothing in the tree.
+        data = c.open_pasv()
+        reply = c.command("NLST ../x:y")
+        got = read_all(data) if reply.kind == 1 else b""
+        data.close()
+        if reply.kind == 1:
+            self.final_reply(c)
+        self.assertEqual(got, b"")
         # Changes never follow a link planted in the tree.
         before = os.stat(self.outside)
         for command in ("SITE CHMOD 777 linkdir", "SITE CHMOD 606 link.txt",
@@ -425,12 +433,14 @@ class LongReplyTest(HardeningCase):
         help_reply = c.command("HELP")
         self.assertEqual(help_reply.code, 214)
         self.assertTrue(help_reply.text.endswith("214 Help OK."), help_reply.text)
-        name = "n" * 200
+        # Every line goes out whole, however long the name in it.
+        name = "n" * 255
         self.put(name, b"x")
         mlst = c.command("MLST " + name)
         self.assertEqual(mlst.code, 250)
-        self.assertTrue(mlst.text.endswith("250 End"), mlst.text)
-        self.assertTrue(all(len(line) <= 255 for line in mlst.text.split("\n")))
+        self.assertEqual(mlst.lines[0], "250-Listing " + name)
+        self.assertTrue(mlst.lines[1].endswith("; " + name), mlst.text)
+        self.assertEqual(mlst.lines[-1], "250 End")
         self.assertEqual(c.command("NOOP").code, 200)
 
 

@@ -182,21 +182,20 @@ class AdmissionTest(ServerTestCase):
 
 class ProcessTest(ServerTestCase):
 
-    def test_taken_port_is_logged_and_the_process_keeps_running(self):
+    def test_taken_port_is_logged_and_the_process_exits_with_status_1(self):
         with socket.socket() as busy:
             busy.bind(("0.0.0.0", 0))
             busy.listen(1)
             port = busy.getsockname()[1]
             self.write_config(port)
             self.server = ServerProcess(self.dir)
-            self.assertTrue(self.server.wait_entry("Server not started."))
-            time.sleep(0.3)
-            self.assertIsNone(self.server.proc.poll())
-        entries = self.server.entries()
-        self.assertEqual(entries, ["Port already in use. Choose another one.",
-                                   "Server not started."])
-        self.assertEqual(self.server.lines[:2], ["Brevant FTP Server Version 0.99.6",
-                                                 "Written by the Brevant FTP Server developers."])
+            self.assertEqual(self.server.proc.wait(timeout=30), 1)
+        server, self.server = self.server, None
+        self.assertEqual(server.stop(), 1)
+        self.assertEqual(server.entries(), ["Port already in use. Choose another one.",
+                                            "Server not started."])
+        self.assertEqual(server.lines[:2], ["Brevant FTP Server Version 0.99.6",
+                                            "Written by the Brevant FTP Server developers."])
 
     def test_sigterm_disconnects_everyone_writes_totals_and_exits_cleanly(self):
         self.write_users({"bob": self.account(), "carol": self.account(TotalDownload=7)})

@@ -88,10 +88,11 @@ ROWS = [
     ("up/\x1b[31mesc", True),
     ("pub/a.txt\x7f", True),
     ("up/del\x7f", True),
-    # Drive letters and colons.
+    # Drive letters and colons. Only a leading drive is one: "pub/C:/..."
+    # is a folder "C:" inside pub/, which does not exist.
     ("../x:private", False),
-    ("up/y:", False),
-    ("up/a:b", False),
+    ("pub/C:/{s1}", False),
+    ("pub/C:{dir}/outside/{o}", False),
     ("C:/{s1}", False),
     ("/C:/{s2}", False),
     ("D:/{s1}", False),
@@ -275,6 +276,7 @@ class HostilePaths:
         # The banner of a new connection comes once the server finished the
         # disconnection, totals written.
         RawControl(self.port).close()
+        self.settle_writes()
         changes = snapshot_changes(before, snapshot(self.dir, skip=[self.up, self.users]))
         self.assertEqual(changes, [])
         self.assertEqual(snapshot_changes(up_before, snapshot(self.up)), [])

@@ -49,6 +49,7 @@ class DualStackTest(ServerTestCase):
         raw = RawControl6(self.port)
         self.assertEqual(raw.command("USER bob").code, 331)
         self.assertEqual(raw.command("PASS secret").code, 230)
+        self.assertEqual(raw.command("TYPE I").code, 200)
         return raw
 
     def test_ipv6_client_moves_files_both_ways(self):

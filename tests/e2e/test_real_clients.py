@@ -357,7 +357,10 @@ class MachineListingTest(LoggedInTestCase):
         inside = dict(self.ftp.mlsd("ro"))
         self.assertEqual(inside["in.txt"]["perm"], "r")
         self.assertEqual(set(dict(self.ftp.mlsd("music"))), {"song.mp3"})
-        self.assertEqual(list(self.ftp.mlsd("private")), [])
+        # A folder the account may not see is as missing as one that is not there.
+        with self.assertRaises(ftplib.error_perm) as closed:
+            list(self.ftp.mlsd("private"))
+        self.assertTrue(str(closed.exception).startswith("550 "))
         reply = self.ftp.sendcmd("MLST a.txt")
         self.assertEqual(reply.splitlines()[0], "250-Listing a.txt")
         self.assertIn("type=file;size=3;", reply.splitlines()[1])

@@ -42,16 +42,27 @@ def readable(sock, wait=0.0):
     return bool(select.select([sock], [], [], wait)[0])
 
 
-def deny_list(config_text):
-    """The values of the [IP Deny] section of a config.ini."""
-    values, inside = [], False
+def section_lines(config_text, section):
+    """(key, value) of each line of a section of a config.ini."""
+    lines, inside = [], False
     for line in config_text.splitlines():
         line = line.strip()
         if line.startswith("["):
-            inside = line.lower() == "[ip deny]"
+            inside = line.lower() == "[%s]" % section.lower()
         elif inside and "=" in line:
-            values.append(line.split("=", 1)[1].strip())
-    return values
+            key, value = line.split("=", 1)
+            lines.append((key.strip(), value.strip()))
+    return lines
+
+
+def deny_list(config_text):
+    """The values of the [IP Deny] section of a config.ini."""
+    return [value for _, value in section_lines(config_text, "IP Deny")]
+
+
+def ban_list(config_text):
+    """The addresses of the [IP Ban] section of a config.ini."""
+    return [key for key, _ in section_lines(config_text, "IP Ban")]
 
 
 class Flooder:
@@ -512,12 +523,14 @@ class BanTest(GuardCase):
         # the address not logged in) at once.
         self.fail_once("127.0.0.5", ACCESS_DENIED)
         self.assertTrue(self.server.wait_entry(self.BANNED))
-        self.assertIn("127.0.0.5", deny_list(self.config_text()))
-        self.assertNotIn("127.0.0.6", deny_list(self.config_text()))
+        self.assertEqual(ban_list(self.config_text()), ["127.0.0.5"])
+        self.assertEqual(deny_list(self.config_text()), [], "the operator's patterns stay apart")
         for _ in range(2):
             refused = self.raw_refused("127.0.0.5")
             self.assertEqual(refused, [ACCESS_DENIED])
-        for source in ("127.0.0.1", "127.0.0.6"):
+        # The ban matches its one address: neighbours whose text contains it
+        # are served.
+        for source in ("127.0.0.1", "127.0.0.6", "127.0.0.50", "127.0.0.55"):
             with self.subTest(source=source):
                 c = self.raw(source)
                 self.assertEqual(c.login("bob", "secret").code, 230)
@@ -547,6 +560,7 @@ class BanTest(GuardCase):
         self.assertEqual(c.login("bob", "secret").code, 230)
         self.assertFalse([e for e in self.server.entries() if "banned" in e])
         self.assertEqual(deny_list(self.config_text()), [])
+        self.assertEqual(ban_list(self.config_text()), [])
 
 
 class DescriptorShortageTest(GuardCase):

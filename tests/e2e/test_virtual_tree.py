@@ -80,7 +80,7 @@ class ChangeDirectoryTest(TreeTestCase):
             self.assertTrue(ftp.sendcmd(parent).startswith("250 "), parent)
             self.assertEqual(ftp.pwd(), "/")
         for target in ("private", "private/sub", "missing"):
-            self.refused(ftp, "CWD " + target, "501 CWD failed. No permission")
+            self.refused(ftp, "CWD " + target, "550 CWD failed. No permission")
         self.assertEqual(ftp.pwd(), "/")
         ftp.cwd("music")
         self.assertEqual(ftp.pwd(), "/music/")
@@ -92,13 +92,13 @@ class ChangeDirectoryTest(TreeTestCase):
         upper.cwd("pub")
         upper.quit()
         unlinked = self.login("nohome")
-        self.refused(unlinked, "CWD music", "501 CWD failed. No permission")
+        self.refused(unlinked, "CWD music", "550 CWD failed. No permission")
         unlinked.quit()
 
     def test_account_without_entries_gets_clear_errors(self):
         self.start(bare=self.account(HomePath=self.ftp_home, Dir0=""))
         ftp = self.login("bare")
-        self.refused(ftp, "CWD pub", '501 CWD failed. Account "bare" has no usable access entry')
+        self.refused(ftp, "CWD pub", '550 CWD failed. Account "bare" has no usable access entry')
         with self.assertRaises(ftplib.error_temp) as failed:
             ftp.sendcmd("LIST")
         self.assertEqual(str(failed.exception),
@@ -109,6 +109,7 @@ class ChangeDirectoryTest(TreeTestCase):
 
 class ListingTest(TreeTestCase):
     def test_home_listing_hides_private_and_adds_links(self):
+        os.chmod(self.path("mp3"), 0o750)
         self.start()
         ftp = self.login("bob")
         lines = self.listing(ftp, "LIST")
@@ -119,7 +120,8 @@ class ListingTest(TreeTestCase):
             self.assertIn(name, names)
         for name in ("private", ".hidden"):
             self.assertNotIn(name, names)
-        self.assertEqual(lines[-1], "drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 music")
+        # A link shows its folder's modes, with a fixed size and date.
+        self.assertEqual(lines[-1], "drwxr-x---   1 ftp      ftp            0 Apr 30 19:00 music")
         # "-a" adds the dot-files and changes nothing else.
         with_hidden = self.listing(ftp, "LIST -la")
         self.assertEqual([l for l in with_hidden if not l.endswith(" .hidden")], lines)
@@ -140,7 +142,13 @@ class ListingTest(TreeTestCase):
             self.assertIn("a.txt", from_root)
         self.assertEqual([l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST /pub/a.txt")],
                          ["a.txt"])
-        self.assertEqual(self.listing(ftp, "LIST /private"), [])
+        # A folder closed to the account is as missing as one that is not
+        # there: a plain path must name something (a pattern may match
+        # nothing, above).
+        for argument in ("/private", "/missing", "missing"):
+            with self.assertRaises(ftplib.error_perm) as hidden:
+                self.listing(ftp, "LIST " + argument)
+            self.assertTrue(str(hidden.exception).startswith("550 "), str(hidden.exception))
         ftp.cwd("/music")
         inside = [l.rsplit(" ", 1)[-1] for l in self.listing(ftp, "LIST")]
         self.assertIn("song.mp3", inside)

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "ftp/FtpPaths.h"
 
+#include <cctype>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         const std::string path = ftp::BuildFilePath(current, argument, home);
-        // An argument's colon never survives past a drive mark.
-        if (clean && argument.find(':') != std::string::npos &&
-            current.find(':', 2) == std::string::npos && home.find(':', 2) == std::string::npos &&
-            path.find(':', 2) != std::string::npos)
-            std::abort();
+        // A relative name (no drive, no leading separator) is the directory
+        // followed by the name, colons and all: nothing is cut or moved.
+        const std::string n = ftp::SlashToBackslash(argument);
+        const bool drive = n.size() >= 2 && std::isalpha(static_cast<unsigned char>(n[0])) &&
+                           n[1] == ':' && (n.size() == 2 || n[2] == '\\');
+        if (clean && !n.empty() && n[0] != '\\' && !drive && path != current + n) std::abort();
     } catch (const ftp::EFtpServerException&) {
     }
     return 0;

@@ -110,16 +110,18 @@ TEST_F(IpAccessDialogTest, DeleteAndTheCloseBoxWhichSavesNothing) {
     EXPECT_EQ(dir.Read("config.ini"), config);
 }
 
-TEST_F(IpAccessDialogTest, BansMadeOrLiftedWhileOpenAreKeptBesideTheOperatorsEdits) {
+TEST_F(IpAccessDialogTest, EntriesAddedOrTakenOutWhileOpenAreKeptBesideTheOperatorsEdits) {
     auto d = Open("[IP Deny]\nIP0=10.0.0.1\nIP1=10.0.0.2\n");
     QTest::keyClicks(d->Pattern(), "172.16.*");
     QTest::keyClick(d->Pattern(), Qt::Key_Return);
-    // Meanwhile the server bans one address and lifts the ban of another.
+    // Meanwhile the file changes: one entry added, another taken out, and a
+    // ban made, which lives in its own section.
+    dir.Write("config.ini", "[IP Deny]\nIP0=10.0.0.1\nIP1=10.6.6.6\n");
     access_control::TIpAccessList lists(dir.File("config.ini"));
-    lists.AddBan("10.6.6.6");
-    EXPECT_TRUE(lists.RemoveBan("10.0.0.2"));
+    lists.Bans().Add("10.7.7.7", 0, 0);
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_EQ(lists.DenyList(), (std::vector<std::string>{"10.0.0.1", "172.16.*", "10.6.6.6"}));
+    EXPECT_EQ(lists.Bans().List().size(), 1u);
 }
 
 class ColorDialogTest : public ::testing::Test {

@@ -152,13 +152,14 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     ASSERT_TRUE(WaitFor([&] { return Logged("Download Fail of"); }));
     close(target.Fd);
 
-    // Ban IP: the address goes to [IP Deny] under the first free number, the
-    // session is closed, and the next connection from it is refused.
+    // Ban IP: the address is banned, the session is closed, and the next
+    // connection from it is refused.
     access_control::TIpAccessList ipList(dir.File("config.ini"));
     ipList.Write({"10.0.0.1"}, {});
     page->BanFor(0)->trigger();
     EXPECT_TRUE(c->WaitClosed());
-    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.0.0.1", "127.0.0.1"}));
+    ASSERT_EQ(ipList.Bans().List().size(), 1u);
+    EXPECT_EQ(ipList.Bans().List()[0].Address, "127.0.0.1");
     ASSERT_TRUE(WaitFor([&] { return page->UserBox()->model()->rowCount() == 0; }));
     EXPECT_EQ(page->FieldText("Status").toStdString(), "Idle");
     FtpTestClient refused(loop, port);

@@ -46,7 +46,7 @@ class MainWindowTest : public ::testing::Test {
               bool defaultReport = false) {
         dir.Write("config.ini", "[Setup]\nPort=0\n" + setup + sections);
         runtime = std::make_unique<server::TServerRuntime>(
-            dir.Path(), loop, [this](const std::string& m) { reports.push_back(m); });
+            dir.Path(), dir.Path(), loop, [this](const std::string& m) { reports.push_back(m); });
         notifier = std::make_unique<ui::TLoopNotifier>(loop);
         window = std::make_unique<ui::TfrmMain>(*runtime, /*hide=*/true);
         if (!defaultReport) window->Report = [this](const std::string& m) { reports.push_back(m); };

@@ -2,16 +2,49 @@
 #include "TempDir.h"
 #include "core/LocalTime.h"
 #include "core/LogConsoleSink.h"
+#include "net/EventLoop.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sstream>
+#include <unistd.h>
 
 using namespace core;
 
 namespace {
+
+// A pipe whose write end the console sink writes to, read by the test.
+struct ConsolePipe {
+    ConsolePipe() {
+        int fds[2];
+        EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
+        read = fds[0];
+        write = fds[1];
+    }
+    ~ConsolePipe() {
+        close(read);
+        close(write);
+    }
+    // Everything written so far.
+    std::string Drain() const {
+        std::string out;
+        char buf[65536];
+        for (;;) {
+            pollfd p{read, POLLIN, 0};
+            if (poll(&p, 1, 0) <= 0) break;
+            const ssize_t n = ::read(read, buf, sizeof buf);
+            if (n <= 0) break;
+            out.append(buf, static_cast<size_t>(n));
+        }
+        return out;
+    }
+    int read = -1;
+    int write = -1;
+};
 
 // A log over a temporary folder with a clock the test sets and a distinct
 // colour per tag, so each run's colour tells which tag drew it.
@@ -186,8 +219,9 @@ TEST_F(ActivityLogTest, MarkupInDataChangesOnlyItsOwnEntry) {
 }
 
 TEST_F(ActivityLogTest, DataShowsLiterallyAndNeverForgesALine) {
-    std::ostringstream out;
-    TLogConsoleSink sink(log.View(), out);
+    net::EventLoop loop;
+    ConsolePipe pipe;
+    TLogConsoleSink sink(log.View(), loop, pipe.write);
     log.SetSwitches(TLogSwitches{true, false, true});
     const TLogMarkup& m = log.Markup();
     const std::string name = "ev\ril}#FF0000{x\x1B[2J";
@@ -205,7 +239,7 @@ TEST_F(ActivityLogTest, DataShowsLiterallyAndNeverForgesALine) {
               "[14:05:09] - [1] KEYWORD: USER -- PARAMS: ev\\x0Dil}#FF0000{x\\x1B[2J -- ANSWER: ");
     EXPECT_EQ(lines[2].Text(), "[14:05:09] - raw\\x0D\\x0Abytes");
     // One console line and one file line per entry.
-    const std::string console = out.str();
+    const std::string console = pipe.Drain();
     EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 3);
     EXPECT_EQ(console.find('\r'), std::string::npos);
     std::ifstream file(dir.File("log-2024-05-01.log"), std::ios::binary);
@@ -218,19 +252,77 @@ TEST_F(ActivityLogTest, DataShowsLiterallyAndNeverForgesALine) {
 }
 
 TEST_F(ActivityLogTest, ConsoleSinkAndAWindowFollowTheLogAtOnce) {
-    std::ostringstream out;
+    net::EventLoop loop;
+    ConsolePipe pipe;
     std::vector<std::string> window;
     auto windowSubscription =
         log.View().LineAdded.Add([&](const TLogLine& line) { window.push_back(line.Text()); });
     {
-        TLogConsoleSink sink(log.View(), out);
+        TLogConsoleSink sink(log.View(), loop, pipe.write);
         log.AddEntry(log.Markup().ClientPrefix(4) + "File " + log.Markup().File("/srv/a.txt"));
-        EXPECT_EQ(out.str(), "[14:05:09] - [4] File /srv/a.txt\n");
+        EXPECT_EQ(pipe.Drain(), "[14:05:09] - [4] File /srv/a.txt\n");
     }
     log.AddEntry("after the sink is gone");
-    EXPECT_EQ(out.str(), "[14:05:09] - [4] File /srv/a.txt\n");
+    EXPECT_EQ(pipe.Drain(), "");
     EXPECT_EQ(window, (std::vector<std::string>{"[14:05:09] - [4] File /srv/a.txt",
                                                 "[14:05:09] - after the sink is gone"}));
+}
+
+TEST_F(ActivityLogTest, AStuckConsoleNeverStopsTheLogAndSaysWhatItDropped) {
+    net::EventLoop loop;
+    ConsolePipe pipe;
+    TLogConsoleSink sink(log.View(), loop, pipe.write);
+    // Nobody reads: far more than the pipe and the sink's buffer hold. Each
+    // AddEntry returns (the test would hang otherwise).
+    const std::string filler(200, 'x');
+    const int total = 20'000;
+    for (int i = 0; i < total; ++i)
+        log.AddEntry("line " + std::to_string(i) + " " + filler);
+    EXPECT_EQ(log.View().Lines().back().Text(),
+              "[14:05:09] - line " + std::to_string(total - 1) + " " + filler);
+    // The reader catches up: the waiting lines, then the notice of the gap,
+    // then what comes after it.
+    std::string console;
+    for (int round = 0; round < 200 && console.find("dropped") == std::string::npos; ++round) {
+        console += pipe.Drain();
+        loop.Dispatch(10);
+    }
+    log.AddEntry("after the gap");
+    loop.Dispatch(10);
+    console += pipe.Drain();
+    const size_t notice = console.find(" log lines dropped\n");
+    ASSERT_NE(notice, std::string::npos);
+    const size_t start = console.rfind("] - ", notice) + 4;
+    const long dropped = std::stol(console.substr(start, notice - start));
+    const long written = std::count(console.begin(), console.end(), '\n') - 2;
+    EXPECT_EQ(written + dropped, total);
+    EXPECT_GT(dropped, 0);
+    EXPECT_TRUE(console.ends_with("dropped\n[14:05:09] - after the gap\n")) << console.substr(console.size() - 80);
+    EXPECT_EQ(console.find("line " + std::to_string(total - 1) + " "), std::string::npos)
+        << "lines after the buffer filled are dropped, not reordered";
+}
+
+TEST_F(ActivityLogTest, UnicodeControlsAndBrokenUtf8AreEscapedReadableNamesAreNot) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"caf\xC3\xA9", "CAF\xC3\xA9"},                            // valid UTF-8 as it is
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}, // CJK
+        {"a\x9B" "2Jb", "A\\x9B2JB"},                               // a lone C1 byte
+        {"a\xC2\x9B" "2J", "A\\xC2\\x9B2J"},                        // U+009B
+        {"a\xE2\x80\xA8" "b", "A\\xE2\\x80\\xA8B"},                // line separator
+        {"a\xE2\x80\xA9", "A\\xE2\\x80\\xA9"},                     // paragraph separator
+        {"txt.\xE2\x80\xAE" "exe", "TXT.\\xE2\\x80\\xAEEXE"},      // right-to-left override
+        {"\xE2\x81\xA6" "x\xE2\x81\xA9", "\\xE2\\x81\\xA6X\\xE2\\x81\\xA9"}, // isolates
+        {"\xC0\xAF", "\\xC0\\xAF"},                                 // overlong slash
+        {"\xE9t\xE9", "\\xE9T\\xE9"},                               // Latin-1, not UTF-8
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},                 // an emoji stays
+    };
+    for (const auto& c : cases) {
+        log.AddEntry("User " + log.Markup().User(c.name));
+        EXPECT_EQ(LastLine(), std::string("[14:05:09] - User ") + c.shown) << c.name;
+    }
 }
 
 } // namespace

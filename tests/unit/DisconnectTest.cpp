@@ -2,6 +2,11 @@
 #include "access/AccessHandlers.h"
 #include "access/SessionLog.h"
 #include "access/SessionTotals.h"
+#include "common/Clock.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using access_control::FormatConnectedTime;
 
@@ -37,27 +42,23 @@ TEST(LoginTally, NamesMatchInAnyCaseAndAnUpdateMovesTheEntryToTheEnd) {
 
 class DisconnectTest : public HostFixture {
   protected:
-    // The handlers' context, to count transfer bytes as the transfer
-    // accounting does.
-    access_control::TPolicyContext Context() {
-        return access_control::TPolicyContext{accounts,      access_control::TIpAccessList(""),
-                                              language,      log,
-                                              tallyScratch,  tallyScratch,
-                                              host->Users(), nullptr,
-                                              nullptr};
-    }
     ftp::TFtpCtrlSocket& Session(size_t row) {
         ftp::TFtpCtrlSocket* s = host->Monitor().SessionOf(row);
         EXPECT_NE(s, nullptr);
         return *s;
+    }
+    void Count(size_t row, access_control::TTotalKind kind, int64_t bytes) {
+        access_control::AddTransferredBytes(host->Policy(), Session(row), kind, bytes);
+    }
+    int64_t Stored(const std::string& login, access_control::TTotalKind kind) {
+        host->FlushTotals();
+        return accounts.ReadTotal(login, kind);
     }
     void Quit(FtpTestClient& c) {
         c.Command("QUIT");
         EXPECT_TRUE(c.WaitClosed());
         Settle();
     }
-
-    access_control::TLoginTally tallyScratch;
 };
 
 TEST_F(DisconnectTest, LoggedInSessionLeavesItsRowTalliesAndALogEntry) {
@@ -74,6 +75,7 @@ TEST_F(DisconnectTest, LoggedInSessionLeavesItsRowTalliesAndALogEntry) {
     EXPECT_EQ(host->AccountTally().Count("bob"), 0);
     EXPECT_EQ(host->AddressTally().Count("bob-127.0.0.1"), 0);
     // Both totals are written for an account that had none.
+    host->FlushTotals();
     EXPECT_EQ(accounts.ReadString("bob", "TotalDownload"), "0");
     EXPECT_EQ(accounts.ReadString("bob", "TotalUpload"), "0");
 }
@@ -89,6 +91,7 @@ TEST_F(DisconnectTest, SessionThatNeverLoggedInLeavesNoTrace) {
     EXPECT_EQ(EntryCount(), before);
     EXPECT_EQ(countNotices, notices);
     EXPECT_TRUE(host->AccountTally().Entries().empty());
+    host->FlushTotals();
     EXPECT_EQ(accounts.ReadString("bob", "TotalDownload"), "");
 }
 
@@ -106,82 +109,96 @@ TEST_F(DisconnectTest, TwoSessionsOfOneAccountReleaseTheLimitForANewLogin) {
 }
 
 TEST_F(DisconnectTest, StoredTotalsOnlyGrowByTheBytesSessionsMoved) {
+    using access_control::tkDownload;
+    using access_control::tkUpload;
     AddAccount("bob");
     accounts.WriteInt64("bob", "TotalDownload", 3'000'000'000); // beyond 32 bits
     Start();
     auto a = LoggedIn("bob");
     auto b = LoggedIn("bob");
-    auto ctx = Context();
-    // Session B moves 1000 bytes; they are stored at once.
-    access_control::AddTransferredBytes(ctx, Session(1), access_control::tkDownload, 1000, 0);
-    EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkDownload), 3'000'001'000);
+    Count(1, tkDownload, 1000);
     EXPECT_EQ(Session(1).TotalDownload, 3'000'001'000);
+    EXPECT_EQ(Stored("bob", tkDownload), 3'000'001'000);
     // Session A still holds the older copy it read at login...
     EXPECT_EQ(Session(0).TotalDownload, 3'000'000'000);
-    // ...and has 500 upload bytes that were never stored.
-    Session(0).SessionUploadBytes = 500;
+    Count(0, tkUpload, 500);
     Quit(*a);
-    EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkDownload), 3'000'001'000);
-    EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkUpload), 500);
-    // B's bytes were already stored: its end adds nothing more.
+    // ...which never replaces the stored total.
+    EXPECT_EQ(Stored("bob", tkDownload), 3'000'001'000);
+    EXPECT_EQ(Stored("bob", tkUpload), 500);
     Quit(*b);
-    EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkDownload), 3'000'001'000);
-    EXPECT_EQ(accounts.ReadTotal("bob", access_control::tkUpload), 500);
+    EXPECT_EQ(Stored("bob", tkDownload), 3'000'001'000);
+    EXPECT_EQ(Stored("bob", tkUpload), 500);
+    // A login sees what waits to be stored as well.
+    auto c = LoggedIn("bob");
+    Count(0, tkDownload, 7);
+    auto d = LoggedIn("bob");
+    EXPECT_EQ(Session(1).TotalDownload, 3'000'001'007);
 }
 
-TEST_F(DisconnectTest, TransfersWithinASecondOfAWriteAreStoredTogetherLater) {
+TEST_F(DisconnectTest, ManyTransfersCostAboutOneRewriteOfTheFileASecond) {
     using access_control::tkDownload;
-    using access_control::tkUpload;
     AddAccount("bob");
+    AddAccount("carol");
     Start();
     auto a = LoggedIn("bob");
-    auto ctx = Context();
-    auto& s = Session(0);
-    auto stored = [&](access_control::TTotalKind kind) { return accounts.ReadTotal("bob", kind); };
-    // The first transfer is written at once.
-    access_control::AddTransferredBytes(ctx, s, tkDownload, 100, 10'000);
-    EXPECT_EQ(stored(tkDownload), 100);
-    // Within the second: counted in the session, not yet in the file.
-    access_control::AddTransferredBytes(ctx, s, tkDownload, 20, 10'400);
-    access_control::AddTransferredBytes(ctx, s, tkUpload, 0, 10'500);
-    EXPECT_EQ(stored(tkDownload), 100);
-    EXPECT_EQ(s.TotalDownload, 120);
-    EXPECT_TRUE(accounts.ReadString("bob", "TotalUpload").empty());
-    // A tick within the second writes nothing; the first after it writes
-    // both, and a zero-byte upload still leaves its key.
-    access_control::FlushPendingTotals(ctx, s, 10'900);
-    EXPECT_EQ(stored(tkDownload), 100);
-    access_control::FlushPendingTotals(ctx, s, 11'000);
-    EXPECT_EQ(stored(tkDownload), 120);
-    EXPECT_EQ(accounts.ReadString("bob", "TotalUpload"), "0");
-    // Once the second has passed, a transfer is written at once again.
-    access_control::AddTransferredBytes(ctx, s, tkUpload, 7, 12'000);
-    EXPECT_EQ(stored(tkUpload), 7);
-    // What waits when the session ends is stored by its end, once.
-    access_control::AddTransferredBytes(ctx, s, tkDownload, 5, 12'100);
-    EXPECT_EQ(stored(tkDownload), 120);
-    Quit(*a);
-    EXPECT_EQ(stored(tkDownload), 125);
-    EXPECT_EQ(stored(tkUpload), 7);
+    auto b = LoggedIn("carol");
+    host->FlushTotals();
+    struct stat before {};
+    ASSERT_EQ(stat(accounts.FileName().c_str(), &before), 0);
+    int rewrites = 0;
+    ino_t last = before.st_ino;
+    const int64_t start = common::TickCount();
+    for (int i = 0; i < 200; ++i) {
+        Count(i % 2, tkDownload, 10);
+        struct stat now {};
+        if (stat(accounts.FileName().c_str(), &now) == 0 && now.st_ino != last) {
+            ++rewrites;
+            last = now.st_ino;
+        }
+        usleep(1000);
+    }
+    const int64_t seconds = (common::TickCount() - start) / 1000;
+    // Every file write replaces the file, so a new inode counts one rewrite.
+    EXPECT_LE(rewrites, seconds + 2);
+    EXPECT_EQ(Stored("bob", tkDownload), 1000);
+    EXPECT_EQ(Stored("carol", tkDownload), 1000);
 }
 
-TEST_F(DisconnectTest, WaitingBytesStayWithTheAccountThatMovedThemAfterASecondLogin) {
+TEST_F(DisconnectTest, BytesStayWithTheAccountThatMovedThemAfterASecondLogin) {
     using access_control::tkDownload;
     AddAccount("bob");
     AddAccount("carol");
     Start();
     auto c = LoggedIn("bob");
-    auto ctx = Context();
-    host->SetClock([] { return int64_t{10'000}; });
-    access_control::AddTransferredBytes(ctx, Session(0), tkDownload, 100, 10'000);
-    access_control::AddTransferredBytes(ctx, Session(0), tkDownload, 20, 10'400);
+    Count(0, tkDownload, 100);
+    Count(0, tkDownload, 20);
     EXPECT_EQ(Login(*c, "carol", "secret"), "230 User carol logged in.");
-    access_control::FlushPendingTotals(ctx, Session(0), 11'000);
-    EXPECT_EQ(accounts.ReadTotal("bob", tkDownload), 120);
+    EXPECT_EQ(Stored("bob", tkDownload), 120);
     EXPECT_TRUE(accounts.ReadString("carol", "TotalDownload").empty());
     Quit(*c);
-    EXPECT_EQ(accounts.ReadTotal("bob", tkDownload), 120);
-    EXPECT_EQ(accounts.ReadTotal("carol", tkDownload), 0);
+    EXPECT_EQ(Stored("bob", tkDownload), 120);
+    EXPECT_EQ(Stored("carol", tkDownload), 0);
+}
+
+TEST_F(DisconnectTest, TotalsOfADeletedAccountAreDroppedNotWrittenBack) {
+    using access_control::tkDownload;
+    AddAccount("alice");
+    AddAccount("bob");
+    Start();
+    auto a = LoggedIn("alice");
+    host->FlushTotals();
+    accounts.EraseLogin("alice");
+    Count(0, tkDownload, 100);
+    Quit(*a);
+    host->FlushTotals();
+    EXPECT_FALSE(accounts.Exists("alice"));
+    EXPECT_TRUE(accounts.Exists("bob"));
+    PumpFor(loop, 1300); // the tick logs what the writer dropped
+    const auto all = Entries();
+    EXPECT_NE(std::find(all.begin(), all.end(),
+                        "Transfer totals of ALICE dropped: the account no longer exists"),
+              all.end());
 }
 
 TEST_F(DisconnectTest, StopWithLoggedInClientsLogsEachDisconnectionBeforeTheStop) {

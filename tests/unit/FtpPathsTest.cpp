@@ -28,14 +28,19 @@ TEST(DirectoryRules, TableOfArgumentsAndResults) {
         {"C:\\FTP\\", "D:", "D:\\", nullptr},
         {"C:\\FTP\\", "C:", "C:\\FTP\\", nullptr},
         {"C:\\FTP\\", "\\abs\\dir", "C:\\abs\\dir\\", nullptr},
-        {"C:\\FTP\\", "D:x", nullptr, "Cannot accept path not relative to current directory"},
+        // Only a letter, a colon and a separator (or the end) make a drive;
+        // any other colon is part of a name.
+        {"C:\\FTP\\", "D:x", "C:\\FTP\\D:x\\", nullptr},
+        {"C:\\FTP\\", "x\\a:b", "C:\\FTP\\x\\a:b\\", nullptr},
+        {"C:\\FTP\\", "12:30", "C:\\FTP\\12:30\\", nullptr},
+        {"C:\\FTP\\", "\\:\\x", "C:\\:\\x\\", nullptr},
+        {"C:\\FTP\\", "1:\\x", "C:\\FTP\\1:\\x\\", nullptr},
+        {"C:\\FTP\\", "\\a:b", "C:\\a:b\\", nullptr},
+        {"C:\\FTP\\", "trail ", "C:\\FTP\\trail \\", nullptr},
         {"C:\\FTP\\", "..\\x", nullptr, "Cannot accept relative path using dot notation"},
         {"C:\\FTP\\", ".\\x", nullptr, "Cannot accept relative path using dot notation"},
         {"C:\\FTP\\", "\\a\\..\\b", nullptr, "Cannot accept relative path using dot notation"},
         {"C:\\FTP\\", "\\\\server\\share", nullptr, "Cannot accept UNC path"},
-        {"C:\\FTP\\", "x\\a:b", nullptr, "Invalid directory name syntax"},
-        {"C:\\FTP\\", "\\:\\x", nullptr, "Invalid directory name syntax"},
-        {"C:\\FTP\\", "1:\\x", nullptr, "Invalid directory name syntax"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.current) + " + " + c.argument);
@@ -66,20 +71,22 @@ TEST(BuildFilePath, TableOfNamesAndResults) {
         {"sub/a.txt", "C:\\FTP\\pub\\sub\\a.txt", nullptr},
         {"a.txt", "C:\\FTP\\pub\\a.txt", nullptr},
         {"", "C:\\FTP\\pub\\", nullptr},
-        {"E:a.txt", nullptr, "No current dir for 'E:'"},
-        {"e:a.txt", nullptr, "No current dir for 'E:'"},
+        {"E:", nullptr, "No current dir for 'E:'"},
+        // A colon is part of a name unless a letter and a colon start the
+        // path before a separator (or alone).
+        {"E:a.txt", "C:\\FTP\\pub\\E:a.txt", nullptr},
+        {"12:30 notes.txt", "C:\\FTP\\pub\\12:30 notes.txt", nullptr},
+        {"backup-2024-01-31T10:00:00.tar", "C:\\FTP\\pub\\backup-2024-01-31T10:00:00.tar", nullptr},
+        {"up/a:b", "C:\\FTP\\pub\\up\\a:b", nullptr},
+        {"up/y:", "C:\\FTP\\pub\\up\\y:", nullptr},
+        {"/:x/FTP", "C:\\FTP\\:x\\FTP", nullptr},
+        {"1:x", "C:\\FTP\\pub\\1:x", nullptr},
+        {"C:/etc:x", "C:\\etc:x", nullptr},
         {"E:\\x\\a.txt", "E:\\x\\a.txt", nullptr},
         {"/E:/x/a.txt", "E:\\x\\a.txt", nullptr},
-        {"C:b.txt", "C:\\FTP\\pub\\b.txt", nullptr},
+        {"C:b.txt", "C:\\FTP\\pub\\C:b.txt", nullptr},
         {"\\\\srv\\share\\f", nullptr, "Cannot accept UNC path"},
         {"//srv/share/f", nullptr, "Cannot accept UNC path"},
-        // A colon inside a component would be cut again elsewhere.
-        {"../x:private", nullptr, "Invalid directory name syntax"},
-        {"up/y:", nullptr, "Invalid directory name syntax"},
-        {"up/a:b", nullptr, "Invalid directory name syntax"},
-        {"C:/etc:x", nullptr, "Invalid directory name syntax"},
-        {"/:x/FTP", nullptr, "Invalid directory name syntax"},
-        {"1:x", nullptr, "Invalid directory name syntax"},
         {"/C:/etc/hostname", "C:\\etc\\hostname", nullptr},
     };
     for (const auto& c : cases) {
@@ -103,6 +110,28 @@ TEST(HasControlBytes, EveryByteBelowBlankAndDeleteButNothingElse) {
         EXPECT_EQ(HasControlBytes(text), c < 0x20 || c == 0x7F) << c;
     }
     EXPECT_FALSE(HasControlBytes("na\xC3\xAFve caf\xC3\xA9 ~ # { } : \\"));
+}
+
+TEST(CheckPathLimits, NamesUpTo255BytesAndPathsUpTo4095) {
+    auto refusal = [](const std::string& path) -> std::string {
+        try {
+            CheckPathLimits(path);
+            return "";
+        } catch (const EFtpServerException& e) {
+            return e.what();
+        }
+    };
+    const std::string name(255, 'n');
+    EXPECT_EQ(refusal("C:\\home\\" + name), "");
+    EXPECT_EQ(refusal("C:\\home\\" + name + "n\\x"), "File name too long");
+    // Local "/home/nnn.../nnn..." of 4,095 bytes fits with its NUL; one more does not.
+    std::string path = "C:\\home";
+    while (path.size() - 2 + 1 + name.size() < 4095)
+        path += "\\" + name;
+    path += "\\" + std::string(4095 - (path.size() - 2) - 1, 'x');
+    ASSERT_EQ(path.size() - 2, 4095u);
+    EXPECT_EQ(refusal(path), "");
+    EXPECT_EQ(refusal(path + "x"), "Path too long");
 }
 
 } // namespace

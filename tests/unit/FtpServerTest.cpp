@@ -111,7 +111,7 @@ TEST_F(FtpServerTest, LinesAreAssembledAcrossAndWithinReceives) {
 
 TEST_F(FtpServerTest, OverlongLineIsRefusedAndClosed) {
     auto c = Connect();
-    c->SendRaw(std::string(3000, 'A'));
+    c->SendRaw(std::string(kMaxCommandLine + 100, 'A'));
     EXPECT_EQ(c->ReadLine(), "500 Command too long");
     EXPECT_TRUE(c->WaitClosed());
     PumpUntil(loop, [&] { return server.ClientCount() == 0; });
@@ -167,7 +167,11 @@ TEST_F(FtpServerTest, LoginGateGuardsEveryGuardedCommand) {
                             "XMKD a",
                             "XRMD a",
                             "MODE S",
-                            "STOU"})
+                            "STOU",
+                            "XCWD a",
+                            "XCUP",
+                            "ALLO 10",
+                            "STAT"})
         EXPECT_EQ(c->Command(cmd), "530 Please login with USER and PASS.") << cmd;
     EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.");
     EXPECT_EQ(c->Command("STRU F"), "200 Ok. STRU parameter 'F' ignored.");
@@ -186,6 +190,8 @@ TEST_F(FtpServerTest, SessionCommandsAfterLogin) {
         {"SYST", "215 UNIX Type: L8"},
         {"TYPE i", "200 Type set to i."},
         {"TYPE A N", "200 Type set to A N."},
+        {"TYPE L 8", "200 Type set to L 8."},
+        {"TYPE L 7", "500 'TYPE L 7': command not understood."},
         {"TYPE E", "500 'TYPE E': command not understood."},
         {"MODE S", "200 MODE Ok"},
         {"MODE s", "200 MODE Ok"},
@@ -242,7 +248,7 @@ TEST_F(FtpServerTest, HostRefusalsRestoreTheDirectory) {
     };
     auto c = Login();
     std::string before = c->Command("PWD");
-    EXPECT_EQ(c->Command("CWD private"), "501 CWD failed. No permission");
+    EXPECT_EQ(c->Command("CWD private"), "550 CWD failed. No permission");
     EXPECT_EQ(c->Command("RMD x"), "550 Cannot remove directory.");
     EXPECT_EQ(c->Command("MKD x").rfind("550 ", 0), 0u);
     EXPECT_EQ(c->Command("PWD"), before);
@@ -263,13 +269,24 @@ TEST_F(FtpServerTest, NamesEndingInADotAreOrdinaryAndCommandsEndWhereTheyStarted
     }
 }
 
-TEST_F(FtpServerTest, CutPathsAreRefusedNotActedOn) {
+TEST_F(FtpServerTest, PathsPastLinuxLimitsAreRefusedNotActedOn) {
     auto c = Login();
-    std::string longName(300, 'd');
-    EXPECT_EQ(c->Command("MKD " + longName), "550 'Path too long': can't create directory.");
-    EXPECT_EQ(c->Command("CWD " + longName), "501 CWD failed. Path too long");
-    EXPECT_FALSE(common::DirectoryExists(common::LocalToNative(home.Path()) + "\\" +
-                                         longName.substr(0, 251)));
+    const std::string longest(255, 'd');
+    EXPECT_EQ(c->Command("MKD " + longest).rfind("257 ", 0), 0u);
+    EXPECT_EQ(c->Command("CWD " + longest).rfind("250 ", 0), 0u);
+    EXPECT_EQ(c->Command("CDUP").rfind("250 ", 0), 0u);
+    const std::string tooLong(256, 'd');
+    EXPECT_EQ(c->Command("MKD " + tooLong), "550 'File name too long': can't create directory.");
+    EXPECT_EQ(c->Command("CWD " + tooLong), "501 CWD failed. File name too long");
+    EXPECT_FALSE(common::DirectoryExists(common::LocalToNative(home.Path()) + "\\" + tooLong));
+    // A line long enough for a path past 4,096 bytes is read whole, and the
+    // path is refused, not cut.
+    std::string deep;
+    while (deep.size() < 4200)
+        deep += longest + "/";
+    EXPECT_EQ(c->Command("CWD " + deep), "501 CWD failed. Path too long");
+    EXPECT_EQ(c->Command("RETR " + deep + "x"), "501 Cannot RETR. Path too long");
+    EXPECT_EQ(c->Command("NOOP"), "200 NOOP Command okay.");
 }
 
 TEST_F(FtpServerTest, MaxClientsRefusesTheExtraClientUntilOneLeaves) {

@@ -88,26 +88,70 @@ TEST_F(IpAccessFileTest, MissingFileOrSectionsAdmitEveryone) {
     EXPECT_TRUE(lists.DenyList().empty());
 }
 
-TEST_F(IpAccessFileTest, BanFillsTheFirstFreeNumberAndRefusesAtOnce) {
-    lists.AddBan("10.0.0.5");
-    EXPECT_EQ(dir.Read("config.ini"), "[IP Deny]\nIP0=10.0.0.5\n");
-    EXPECT_FALSE(lists.IsAdmitted("10.0.0.5"));
-
-    dir.Write("config.ini", "[IP Deny]\nIP0=172.16.*\nIP1=\nIP2=192.168.*\n");
-    lists.AddBan("10.0.0.5");
-    EXPECT_EQ(lists.DenyList(), (List{"172.16.*", "10.0.0.5", "192.168.*"}));
-    EXPECT_FALSE(lists.IsAdmitted("10.0.0.5"));
+TEST_F(IpAccessFileTest, ABanRefusesExactlyItsOneAddressUntilItExpires) {
+    dir.Write("config.ini", "[IP Allow]\nIP0=127.0.0.\n");
+    const int64_t now = 1'700'000'000;
+    lists.Bans().Add("127.0.0.2", now + 60, 0);
+    lists.Bans().Add("2001:db8::1", 0, 0);
+    lists.Bans().Add("::ffff:10.0.0.9", now - 1, 0); // already over
+    const struct {
+        const char* address;
+        int64_t at;
+        bool admitted;
+    } cases[] = {
+        {"127.0.0.2", now, false}, // no allow pattern lifts a ban
+        {"127.0.0.20", now, true},
+        {"127.0.0.200", now, true},
+        {"127.0.0.2", now + 60, true}, // expired
+        {"2001:db8::1", now + 999'999, false},
+        {"2001:db8::10", now, true},
+        {"10.0.0.9", now, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lists.IsAdmitted(c.address, c.at), c.admitted) << c.address << " at " << c.at;
+    EXPECT_EQ(dir.Read("config.ini"), "[IP Allow]\nIP0=127.0.0.\n[IP Ban]\n127.0.0.2=" +
+                                          std::to_string(now + 60) +
+                                          "\n2001:db8::1=0\n10.0.0.9=" + std::to_string(now - 1) +
+                                          "\n");
+    EXPECT_TRUE(lists.DenyList().empty()) << "the operator's patterns stay apart";
 }
 
-TEST_F(IpAccessFileTest, LiftingABanTakesOnlyThatExactEntryAndKeepsTheListWhole) {
-    dir.Write("config.ini", "[IP Deny]\nIP0=10.0.0.5\nIP1=10.0.0.55\nIP2=10.0.0.5\nIP3=192.*\n"
-                            "[IP Allow]\nIP0=1.1.1.1\n");
-    EXPECT_TRUE(lists.RemoveBan("10.0.0.5"));
-    EXPECT_EQ(lists.DenyList(), (List{"10.0.0.5", "10.0.0.55", "192.*"})) << "the last one goes";
-    EXPECT_FALSE(lists.RemoveBan("10.0.0.9"));
-    EXPECT_TRUE(lists.RemoveBan("192.*"));
-    EXPECT_EQ(dir.Read("config.ini"),
-              "[IP Deny]\nIP0=10.0.0.5\nIP1=10.0.0.55\n[IP Allow]\nIP0=1.1.1.1\n");
+TEST_F(IpAccessFileTest, BansKeepTheirOrderTheCapDropsTheOldestAndExpiredOnesAreLifted) {
+    using access_control::TIpBan;
+    const auto& bans = lists.Bans();
+    bans.Add("10.0.0.1", 100, 3);
+    bans.Add("10.0.0.2", 0, 3);
+    bans.Add("10.0.0.3", 300, 3);
+    bans.Add("10.0.0.1", 400, 3); // renewed: now the newest
+    bans.Add("10.0.0.4", 500, 3); // one too many: 10.0.0.2 goes
+    EXPECT_EQ(bans.List(), (std::vector<TIpBan>{{"10.0.0.3", 300}, {"10.0.0.1", 400},
+                                                {"10.0.0.4", 500}}));
+    EXPECT_EQ(bans.LiftExpired(400), (List{"10.0.0.3", "10.0.0.1"}));
+    EXPECT_EQ(bans.List(), (std::vector<TIpBan>{{"10.0.0.4", 500}}));
+    EXPECT_TRUE(bans.LiftExpired(400).empty());
+    EXPECT_TRUE(bans.Remove("10.0.0.4"));
+    EXPECT_FALSE(bans.Remove("10.0.0.4"));
+    EXPECT_THROW(bans.Add("10.0.0.x", 0, 0), std::invalid_argument);
+    // Lines written by hand that are no ban are skipped, not obeyed.
+    dir.Write("config.ini", "[IP Ban]\n10.0.0.7=soon\nnot-an-address=0\n10.0.0.8=-5\n"
+                            "10.0.0.9=0\n");
+    EXPECT_EQ(bans.List(), (std::vector<TIpBan>{{"10.0.0.9", 0}}));
+}
+
+TEST_F(IpAccessFileTest, LongListsAreReadWholeAndStillMatchByTheirTexts) {
+    std::string config = "[IP Deny]\n";
+    for (int i = 0; i < 10'000; ++i)
+        config += "IP" + std::to_string(i) + "=10." + std::to_string(i / 250) + "." +
+                  std::to_string(i % 250) + ".\n";
+    config += "[IP Ban]\n";
+    for (int i = 0; i < 10'000; ++i)
+        config += "172.16." + std::to_string(i / 250) + "." + std::to_string(i % 250) + "=0\n";
+    dir.Write("config.ini", config);
+    EXPECT_EQ(lists.DenyList().size(), 10'000u);
+    EXPECT_FALSE(lists.IsAdmitted("10.39.249.1"));
+    EXPECT_TRUE(lists.IsAdmitted("10.40.0.1"));
+    EXPECT_FALSE(lists.IsAdmitted("172.16.39.249"));
+    EXPECT_TRUE(lists.IsAdmitted("172.16.40.1"));
 }
 
 TEST_F(IpAccessFileTest, WriteRenumbersWithoutGapsAndKeepsOtherSections) {
@@ -124,7 +168,7 @@ TEST(IpAccessList, UnwritableConfigRaisesWithItsPath) {
     TIpAccessList lists(dir.File("config") + "/config.ini");
     EXPECT_TRUE(lists.IsAdmitted("10.0.0.1"));
     try {
-        lists.AddBan("10.0.0.1");
+        lists.Bans().Add("10.0.0.1", 0, 0);
         FAIL() << "the ban cannot be written";
     } catch (const common::EIniFileException& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + lists.FileName());

@@ -7,6 +7,7 @@
 #include "server/SessionDetails.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -30,6 +31,7 @@ class OperatorOperationsTest : public HostFixture {
         auto c = LoggedIn("bob");
         target = StalledTarget();
         EXPECT_EQ(c->Command(target.PortCommand), "200 Port command successful.");
+        EXPECT_EQ(c->Command("TYPE I"), "200 Type set to I.");
         if (!restCommand.empty()) c->Command(restCommand);
         EXPECT_EQ(c->Command("RETR big.bin"), "150 Opening data connection for big.bin.");
         // Until the socket buffers are full.
@@ -127,6 +129,7 @@ TEST_F(OperatorOperationsTest, DetailsOfAnUploadCountTheBytesReceivedFromTheOffs
     auto c = LoggedIn("bob");
     FtpTestClient data(loop, PassivePort(*c));
     ASSERT_TRUE(data.Connected());
+    EXPECT_EQ(c->Command("TYPE I"), "200 Type set to I.");
     EXPECT_EQ(c->Command("REST 100"), "350 REST supported. Ready to resume at byte offset 100.");
     dir.Write("home/up.bin", std::string(100, 'u'));
     EXPECT_EQ(c->Command("STOR up.bin"), "150 Opening data connection for up.bin.");
@@ -199,37 +202,34 @@ TEST_F(OperatorOperationsTest, DisconnectSendsTheClientAwayWithItsTotalsWritten)
     EXPECT_EQ(accounts.ReadString("bob", "TotalUpload"), "0");
 }
 
-TEST_F(OperatorOperationsTest, BanTakesTheFirstFreeNumberAndAddsAgainWhenListed) {
-    struct Case {
-        const char* name;
-        std::string section; // [IP Deny] before the ban
-        std::vector<std::string> after;
-    } cases[] = {
-        {"no section", "", {"127.0.0.1"}},
-        {"a list", "[IP Deny]\nIP0=10.0.0.1\n", {"10.0.0.1", "127.0.0.1"}},
-        // An empty value is the first free number.
-        {"a gap",
-         "[IP Deny]\nIP0=10.0.0.1\nIP1=\nIP2=10.0.0.3\n",
-         {"10.0.0.1", "127.0.0.1", "10.0.0.3"}},
-    };
+TEST_F(OperatorOperationsTest, BanBansTheOneAddressForTheChosenTimeBesideTheOperatorsPatterns) {
+    const std::string deny = "[IP Deny]\nIP0=10.0.0.1\n";
     access_control::TIpAccessList ipList(dir.File("config.ini"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.Write("config.ini", "[Setup]\nPort=0\n" + c.section);
-        // Written meanwhile, so the client is still admitted.
+    for (const int minutes : {0, 60}) {
+        SCOPED_TRACE(minutes);
+        dir.Write("config.ini", "[Setup]\nPort=0\n" + deny);
         auto client = LoggedIn("bob");
-        EXPECT_TRUE(host->Ban(0, 0));
+        const int64_t before = host->Monitor().WallSeconds();
+        EXPECT_TRUE(host->Ban(0, minutes));
         EXPECT_TRUE(client->WaitClosed());
         Settle();
-        EXPECT_EQ(ipList.DenyList(), c.after);
+        EXPECT_EQ(ipList.DenyList(), std::vector<std::string>{"10.0.0.1"});
+        const auto bans = host->Bans();
+        ASSERT_EQ(bans.size(), 1u);
+        EXPECT_EQ(bans[0].Address, "127.0.0.1");
+        if (minutes == 0) {
+            EXPECT_EQ(bans[0].Until, 0);
+        } else {
+            EXPECT_GE(bans[0].Until, before + 3600);
+            EXPECT_LE(bans[0].Until, host->Monitor().WallSeconds() + 3600);
+        }
+        FtpTestClient refused(loop, port);
+        EXPECT_EQ(refused.ReadLine(), "421 Access Denied.");
+        // Lifted by the operator: admitted again.
+        EXPECT_TRUE(host->Unban("127.0.0.1"));
+        EXPECT_FALSE(host->Unban("127.0.0.1"));
+        auto again = LoggedIn("bob");
     }
-    // Already listed: a second ban adds it again under the next number.
-    dir.Write("config.ini", "[Setup]\nPort=0\n");
-    auto first = LoggedIn("bob");
-    auto second = LoggedIn("bob");
-    EXPECT_TRUE(host->Ban(0, 0));
-    EXPECT_TRUE(host->Ban(1, 0));
-    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
 }
 
 TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
@@ -244,17 +244,18 @@ TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
     Settle();
     EXPECT_EQ(host->Users().Count(), 1u);
 
-    // The ban takes the first free number and sends the client away.
-    EXPECT_TRUE(host->Ban(0, 0));
+    // The ban bans the address and sends the client away.
+    EXPECT_TRUE(host->Ban(0));
     EXPECT_TRUE(second->WaitClosed());
-    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.0.0.1", "127.0.0.1"}));
+    EXPECT_EQ(ipList.Bans().List().size(), 1u);
+    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.0.0.1"}));
     Settle();
     EXPECT_EQ(host->Users().Count(), 0u);
     // Gone rows: nothing to act on.
     EXPECT_FALSE(host->Disconnect(0));
     EXPECT_FALSE(host->Ban(0, 0));
     EXPECT_FALSE(host->Abort(0));
-    EXPECT_EQ(ipList.DenyList().size(), 2u);
+    EXPECT_EQ(ipList.Bans().List().size(), 1u);
 }
 
 } // namespace

@@ -32,6 +32,13 @@ TEST(RewriteReplyPaths, VirtualDirectoryAndDriveMarks) {
          "150 Opening data connection for ABC:\\x."},
         {"200 NOOP Command okay.", false, "200 NOOP Command okay."},
         {":/", false, ":/"},
+        // Colons inside names are no drive marks.
+        {"250 CWD command successful. \"C:/ftp/a:/b/\" is current directory.", true,
+         "250 CWD command successful. \"/a:/b/\" is current directory."},
+        {"257 \"C:/ftp/c:/\" is current directory.", false,
+         "257 \"/ftp/c:/\" is current directory."},
+        {"250 File 'C:\\ftp\\12:30' renamed to 'C:\\ftp\\x c:\\y'.", false,
+         "250 File '/ftp/12:30' renamed to '/ftp/x c:/y'."},
     };
     for (const auto& tc : cases)
         EXPECT_EQ(RewriteReplyPaths(tc.reply, home, tc.virtualDir), tc.shown) << tc.reply;
@@ -44,9 +51,9 @@ TEST(ComposeMessageReply, CodeDashesForEveryLineButTheLast) {
     EXPECT_EQ(ComposeMessageReply("221", "Goodbye!", {"a"}), "221-Goodbye!\r\n221 a");
     EXPECT_EQ(ComposeMessageReply("221", "Goodbye!", {"a", "", "c"}),
               "221-Goodbye!\r\n221-a\r\n221-\r\n221 c");
-    const std::string cut = ComposeMessageReply("221", "Goodbye!", {std::string(300, 'x')}, 255);
-    EXPECT_EQ(cut.size(), 255u);
-    EXPECT_EQ(cut.substr(0, 19), "221-Goodbye!\r\n221 x");
+    // Lines go out whole, however long.
+    EXPECT_EQ(ComposeMessageReply("221", "Goodbye!", {std::string(300, 'x')}),
+              "221-Goodbye!\r\n221 " + std::string(300, 'x'));
 }
 
 } // namespace

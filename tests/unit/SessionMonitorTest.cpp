@@ -80,21 +80,23 @@ TEST_F(SessionMonitorTest, RepeatedFailuresBanTheAddressUntilTheBanExpires) {
     auto early = Connect(); // opened before the ban, to guess on after it
     auto c = Connect();
     EXPECT_EQ(Login(*c, "bob", "wrong"), "530 Login incorrect.");
-    EXPECT_TRUE(ipList.DenyList() == std::vector<std::string>{"10.9.9.9"}) << "one failure";
+    EXPECT_TRUE(ipList.Bans().List().empty()) << "one failure";
     // The ban also ends the connections of that address not logged in,
     // this one among them.
     EXPECT_EQ(Login(*c, "nobody", "wrong"), "421 Access Denied.");
     EXPECT_TRUE(c->WaitClosed());
     EXPECT_EQ(early->ReadLine(), "421 Access Denied.");
     EXPECT_TRUE(early->WaitClosed());
-    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.9.9.9", "127.0.0.1"}));
+    ASSERT_EQ(ipList.Bans().List().size(), 1u);
+    EXPECT_EQ(ipList.Bans().List()[0].Address, "127.0.0.1");
+    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.9.9.9"})) << "patterns untouched";
     EXPECT_TRUE(Has("Address 127.0.0.1 banned after 2 failed logins"));
     FtpTestClient refused(loop, port);
     EXPECT_EQ(refused.ReadLine(), "421 Access Denied.");
 
     offsetMs = 61 * 1000;
     NextTick();
-    EXPECT_EQ(ipList.DenyList(), (std::vector<std::string>{"10.9.9.9"}));
+    EXPECT_TRUE(ipList.Bans().List().empty());
     EXPECT_TRUE(Has("Ban lifted for 127.0.0.1"));
     auto again = Connect();
     EXPECT_EQ(Login(*again, "bob", "secret"), "230 User bob logged in.");

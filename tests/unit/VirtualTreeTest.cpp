@@ -102,6 +102,7 @@ TEST_F(VirtualTreeTest, EntriesGrantInTheirOwnLetterCaseOnlyAndLinksNeedTheirPar
 }
 
 TEST_F(VirtualTreeTest, ListingAtHomeShowsTheTreeAndItsLinks) {
+    ASSERT_EQ(chmod(dir.File("mp3").c_str(), 0750), 0);
     std::string listing = BuildHostListing(entries, home, home, "", true, time(nullptr));
     auto names = Names(listing);
     EXPECT_EQ(names.front(), ".");
@@ -113,7 +114,8 @@ TEST_F(VirtualTreeTest, ListingAtHomeShowsTheTreeAndItsLinks) {
     for (const char* hidden : {"private", ".hidden"})
         EXPECT_EQ(std::find(names.begin(), names.end(), hidden), names.end()) << hidden;
     EXPECT_EQ(names.back(), "music");
-    EXPECT_NE(listing.find("drw-rw-rw-   1 ftp      ftp            0 Apr 30 19:00 music\r\n"),
+    // A link shows its folder's modes, with a fixed size and date.
+    EXPECT_NE(listing.find("drwxr-x---   1 ftp      ftp            0 Apr 30 19:00 music\r\n"),
               std::string::npos);
     EXPECT_EQ(BuildHostListing(entries, home, home, "-la", true, time(nullptr)), listing);
 

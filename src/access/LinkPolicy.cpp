@@ -1,0 +1,110 @@
+#include "access/LinkPolicy.h"
+
+#include "common/LinkResolver.h"
+#include "common/NativePath.h"
+#include "common/TextUtil.h"
+
+namespace access_control {
+
+namespace {
+
+// The path in native form with a trailing backslash when it names a folder
+// the way entry paths do.
+std::string NativeOf(const std::string& local) {
+    return common::LocalToNative(local);
+}
+
+// The granted entry (not a no-access one) whose folder holds `path`, the
+// longest one; nothing when none does.
+const TAccessEntry* GrantingEntry(const TAccessEntries& entries, const std::string& path) {
+    const TAccessEntry* best = nullptr;
+    for (const auto& entry : entries) {
+        if (entry.HasRight(rights::NoAccess) || !LiesAtOrBelow(path, EntryPath(entry))) continue;
+        if (!best || EntryPath(entry).size() > EntryPath(*best).size()) best = &entry;
+    }
+    return best;
+}
+
+} // namespace
+
+TFollowSymlinks ParseFollowSymlinks(const std::string& text) {
+    const std::string value = common::Trim(text);
+    if (common::SameText(value, "all")) return TFollowSymlinks::All;
+    if (common::SameText(value, "none")) return TFollowSymlinks::None;
+    return TFollowSymlinks::Inside;
+}
+
+const char* FollowSymlinksName(TFollowSymlinks policy) {
+    switch (policy) {
+    case TFollowSymlinks::All:
+        return "all";
+    case TFollowSymlinks::None:
+        return "none";
+    case TFollowSymlinks::Inside:
+        break;
+    }
+    return "inside";
+}
+
+std::string ResolvedFolder(const std::string& nativeFolder) {
+    const auto real = common::ResolveLinks(common::LocalFormOf(nativeFolder), true);
+    if (!real) return nativeFolder;
+    std::string folder = NativeOf(*real);
+    if (folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+TAccessEntries ResolvedEntries(const TAccessEntries& entries) {
+    TAccessEntries resolved;
+    resolved.reserve(entries.size());
+    for (const auto& entry : entries) {
+        const auto real = common::ResolveLinks(common::LocalFormOf(EntryPath(entry)), true);
+        if (!real || SameNativePath(NativeOf(*real) + "\\", EntryPath(entry))) {
+            resolved.push_back(entry);
+            continue;
+        }
+        // The same entry over the folder its path leads to.
+        std::string value = NativeOf(*real) + "\\|" + entry.Flags();
+        if (entry.HasLinkName()) value += "|" + entry.LinkName();
+        try {
+            resolved.emplace_back(value);
+        } catch (const std::exception&) {
+            resolved.push_back(entry);
+        }
+    }
+    return resolved;
+}
+
+std::optional<std::string> FollowLinks(const TAccessEntries& entries,
+                                       const TAccessEntries& resolvedEntries,
+                                       const std::string& nativePath, bool followLast,
+                                       TFollowSymlinks policy) {
+    if (policy == TFollowSymlinks::All) return nativePath;
+    const std::string local = common::LocalFormOf(nativePath);
+    const auto real = common::ResolveLinks(local, followLast);
+    if (!real) return std::nullopt;
+    std::string resolved = NativeOf(*real);
+    // A folder keeps its trailing backslash.
+    if (!nativePath.empty() && nativePath.back() == '\\' && resolved.back() != '\\')
+        resolved += '\\';
+    if (policy == TFollowSymlinks::None) {
+        // Links in the operator's own folders are followed, none below them:
+        // the path leads exactly where its granted folder leads.
+        const TAccessEntry* lexical = GrantingEntry(entries, nativePath);
+        if (!lexical) return std::nullopt;
+        const size_t index = static_cast<size_t>(lexical - entries.data());
+        const std::string root = EntryPath(*lexical);
+        const std::string realRoot = EntryPath(resolvedEntries[index]);
+        const std::string below = nativePath.size() > root.size() ? nativePath.substr(root.size())
+                                                                  : std::string();
+        return SameNativePath(resolved, realRoot + below) ||
+                       SameNativePath(resolved + "\\", realRoot + below)
+                   ? std::optional<std::string>(resolved)
+                   : std::nullopt;
+    }
+    // SECURITY: wherever the links lead, it must be inside a granted folder.
+    if (!GrantingEntry(resolvedEntries, resolved)) return std::nullopt;
+    return resolved;
+}
+
+} // namespace access_control

@@ -1,0 +1,21 @@
+// Where a local path leads once its symbolic links are followed, the way the
+// system follows them when it opens the path.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace common {
+
+// Follows every link in the folder part of an absolute local path, and one
+// in its last component when `followLast` (an open or a stat follows it; a
+// delete or a rename acts on the link itself). "." and ".." are taken as
+// the system takes them: after a link, ".." leaves the link's target.
+// Components that do not exist are kept as they stand. Nothing when the
+// links nest too deep (a loop) or the path is not absolute.
+std::optional<std::string> ResolveLinks(const std::string& localPath, bool followLast);
+
+// The path runs through no symbolic link (in any of its existing components).
+bool HasNoLinks(const std::string& localPath);
+
+} // namespace common

@@ -1,0 +1,39 @@
+#include "core/ConfigKeys.h"
+
+#include "common/TextUtil.h"
+#include "core/TagColor.h"
+
+namespace core {
+
+const char* ChoicesOf(const char* keyName) {
+    static const struct {
+        const char* Key;
+        const char* Words;
+    } kChoices[] = {
+        {cfg::kFollowSymlinks, "inside|all|none"},
+    };
+    for (const auto& choice : kChoices)
+        if (common::SameText(choice.Key, keyName)) return choice.Words;
+    return "";
+}
+
+} // namespace core
+
+namespace core::cfg {
+
+const TKeySpec* FindConfigKey(const std::string& section, const std::string& name) {
+    for (const TKeySpec& key : kConfigKeys)
+        if (common::SameText(key.Section, section) && common::SameText(key.Name, name)) return &key;
+    return nullptr;
+}
+
+std::vector<TKeySpec> ConfigKeyTable() {
+    std::vector<TKeySpec> table(std::begin(kConfigKeys), std::end(kConfigKeys));
+    for (size_t i = 0; i < kTagCount; ++i) {
+        const auto tag = static_cast<TLogTag>(i);
+        table.push_back(TKeySpec{kColor, TagName(tag), TValueKind::Colour, 0, 0, TagDefault(tag)});
+    }
+    return table;
+}
+
+} // namespace core::cfg
