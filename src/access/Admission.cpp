@@ -20,9 +20,10 @@ void Refuse(ftp::TFtpCtrlSocket& client, const std::string& line) {
 
 // The operator sees who was turned away, and why.
 void LogRefusal(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client, const core::TLangKey& why) {
-    AddSessionEntry(ctx, client,
-                    core::FormatText(ctx.Language.Text(why), {ctx.Log.Markup().IP(client.PeerAddr())}),
-                    core::TLogKind::Refusal);
+    AddSessionEntry(
+        ctx, client,
+        core::FormatText(ctx.Language.Text(why), {ctx.Log.Markup().IP(client.PeerAddr())}),
+        core::TLogKind::Refusal);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "access/AccessHandlers.h"
 #include "server/ReplyHook.h"
 
-
 namespace server {
 
 using namespace core;
@@ -31,24 +30,23 @@ std::string BanLengthText(const TLanguage& language, int minutes) {
 
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
-    : settings_(configDir, &loop.ReadEpoch()), log_(log),
-      language_(language), totals_(access_control::UsersIniPath(configDir)),
-      policy_{access_control::TAccountStore(
-                                       access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
-                                   access_control::TIpAccessList(settings_.FileName(),
-                                                                 &loop.ReadEpoch()),
-                                   language_,
-                                   log_,
-                                   accountTally_,
-                                   addressTally_,
-                                   users_,
-                                   totals_,
-                                   [this] {
-                                       if (OnClientCountChanged) OnClientCountChanged();
-                                   },
-                                   [this](const std::string& message) { ReportOnce(message); },
-                                   access_control::TPreLoginCount{},
-                                   10},
+    : settings_(configDir, &loop.ReadEpoch()), log_(log), language_(language),
+      totals_(access_control::UsersIniPath(configDir)),
+      policy_{
+          access_control::TAccountStore(access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
+          access_control::TIpAccessList(settings_.FileName(), &loop.ReadEpoch()),
+          language_,
+          log_,
+          accountTally_,
+          addressTally_,
+          users_,
+          totals_,
+          [this] {
+              if (OnClientCountChanged) OnClientCountChanged();
+          },
+          [this](const std::string& message) { ReportOnce(message); },
+          access_control::TPreLoginCount{},
+          10},
       loop_(loop), clock_([] { return common::TickCount(); }),
       server_(std::make_unique<ftp::TFtpServer>(loop)),
       monitor_(std::make_unique<TSessionMonitor>(*server_, policy_, [this] { return clock_(); })) {

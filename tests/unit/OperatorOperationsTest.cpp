@@ -205,6 +205,10 @@ TEST_F(OperatorOperationsTest, DisconnectSendsTheClientAwayWithItsTotalsWritten)
 TEST_F(OperatorOperationsTest, BanBansTheOneAddressForTheChosenTimeBesideTheOperatorsPatterns) {
     const std::string deny = "[IP Deny]\nIP0=10.0.0.1\n";
     access_control::TIpAccessList ipList(dir.File("config.ini"));
+    // Bans end by the wall clock the monitor's tick runs with: a tick of 0
+    // would put "now" back by the machine's uptime, and an hour's ban would
+    // have ended before it began on a machine up for more than an hour.
+    clockMs = common::TickCount();
     for (const int minutes : {0, 60}) {
         SCOPED_TRACE(minutes);
         dir.Write("config.ini", "[Setup]\nPort=0\n" + deny);
