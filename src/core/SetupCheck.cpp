@@ -45,19 +45,24 @@ std::optional<TSetupFault> CheckSetup(const TSetupValues& v) {
     using F = TSetupFault;
     const struct {
         const std::string& value;
-        F fault;
+        const char* key;
     } numbers[] = {
-        {v.Port, {cfg::kPort, F::sfRange, 1, kMaxPort}},
-        {v.MaxUser, {cfg::kMaxUser, F::sfRange, 0, kMaxClientLimit}},
-        {v.LoginTimeOut, {cfg::kLoginTimeOut, F::sfRange, 0, kMaxGuardSeconds}},
-        {v.DataTimeOut, {cfg::kDataTimeOut, F::sfRange, 0, kMaxGuardSeconds}},
-        {v.BanAfterFailures, {cfg::kBanAfterFailures, F::sfRange, 0, kMaxBanFailures}},
-        {v.BanMinutes, {cfg::kBanMinutes, F::sfRange, 0, kMaxBanMinutes}},
+        {v.Port, cfg::kPort},
+        {v.MaxUser, cfg::kMaxUser},
+        {v.LoginTimeOut, cfg::kLoginTimeOut},
+        {v.DataTimeOut, cfg::kDataTimeOut},
+        {v.BanAfterFailures, cfg::kBanAfterFailures},
+        {v.BanMinutes, cfg::kBanMinutes},
     };
-    for (const auto& n : numbers)
-        if (!InRange(n.value, n.fault.Min, n.fault.Max)) return n.fault;
+    for (const auto& n : numbers) {
+        const TKeySpec* spec = cfg::FindConfigKey(cfg::kSetup, n.key);
+        if (spec && !InRange(n.value, spec->Min, spec->Max))
+            return F{n.key, F::sfRange, spec->Min, spec->Max};
+    }
     if (!AnyAddress(v.BindAddress)) return F{cfg::kBindAddress, F::sfAddress};
-    if (!PortRange(v.PassivePorts)) return F{cfg::kPassivePorts, F::sfPortRange, 1024, kMaxPort};
+    const TKeySpec* ports = cfg::FindConfigKey(cfg::kSetup, cfg::kPassivePorts);
+    if (!PortRange(v.PassivePorts))
+        return F{cfg::kPassivePorts, F::sfPortRange, ports ? ports->Min : 1024, kMaxPort};
     if (!IPv4Address(v.PassiveAddress)) return F{cfg::kPassiveAddress, F::sfIPv4};
     return std::nullopt;
 }

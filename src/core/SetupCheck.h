@@ -24,15 +24,11 @@ struct TSetupFault {
     int64_t Max = 0;
 };
 
-// Limits of the numeric fields.
 inline constexpr int kMaxPort = 65535;
-inline constexpr int kMaxClientLimit = 100000;
-inline constexpr int kMaxGuardSeconds = 86400;
-inline constexpr int kMaxBanFailures = 1000;
-inline constexpr int kMaxBanMinutes = 525600; // a year
 
 // The first value, in the order of the dialog's fields, that cannot work;
-// nothing when all can.
+// nothing when all can. Numbers must lie in their key's range of the key
+// table (ConfigKeys.h).
 std::optional<TSetupFault> CheckSetup(const TSetupValues& values);
 
 // A port of a server start written as a number (a sign and digits) that no

@@ -144,9 +144,9 @@ TEST_F(DialogFixesTest, SettingsSaveNamesTheFieldAndItsRangeAndKeepsTheFocusTher
     } const cases[] = {
         {d.Port(), "99999", "FTP Port must be a whole number from 1 to 65535."},
         {d.Port(), "0", "FTP Port must be a whole number from 1 to 65535."},
-        {d.MaxUser(), "", "Max. of User must be a whole number from 0 to 100000."},
-        {d.Advanced("LoginTimeOut"), "99999999",
-         "Seconds to log in (0 = no limit) must be a whole number from 0 to 86400."},
+        {d.MaxUser(), "", "Max. of User must be a whole number from 0 to 2147483647."},
+        {d.Advanced("LoginTimeOut"), "99999999999",
+         "Seconds to log in (0 = no limit) must be a whole number from 0 to 2147483647."},
         {d.Advanced("BindAddress"), "1.2.3",
          "Listen on this address (empty: every IPv4 address; :: for IPv6 too) must be an IP "
          "address, or empty."},
