@@ -66,14 +66,27 @@ class Server:
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
-def logins_per_second(port, count):
+def cpu_seconds(pid):
+    """User and system time the process has used so far."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def logins_per_second(server, count):
+    """Logins per second, and the server's CPU milliseconds per login (which
+    a busy shared machine disturbs less than the rate)."""
+    cpu = cpu_seconds(server.proc.pid)
     start = time.perf_counter()
     for _ in range(count):
-        c = Control(port)
+        c = Control(server.port)
         c.login("bench", "pw")
         c.command("QUIT")
         c.sock.close()
-    return count / (time.perf_counter() - start)
+    took = time.perf_counter() - start
+    # The last sessions' ends are handled too.
+    time.sleep(0.3)
+    return count / took, (cpu_seconds(server.proc.pid) - cpu) * 1000 / count
 
 
 def noop_seconds(port, count):
@@ -91,7 +104,7 @@ def noop_seconds(port, count):
 def measure(binary, shown, logins, noops):
     s = Server(binary, shown, echo=False)
     try:
-        rate = logins_per_second(s.port, logins)
+        rate, cpu = logins_per_second(s, logins)
     finally:
         s.stop()
     s = Server(binary, shown, echo=True)
@@ -99,7 +112,7 @@ def measure(binary, shown, logins, noops):
         took = noop_seconds(s.port, noops)
     finally:
         s.stop()
-    return rate, took
+    return rate, took, cpu
 
 
 def main():
@@ -115,16 +128,22 @@ def main():
     results = {True: [], False: []}
     for r in range(a.rounds):
         for shown in (True, False):
-            rate, took = measure(binary, shown, a.logins, a.noops)
-            results[shown].append((rate, took))
-            print("round %d, %-12s %7.1f logins/s, %d NOOPs with echo in %.2f s" %
-                  (r + 1, "log page:" if shown else "hidden:", rate, a.noops, took), flush=True)
+            rate, took, cpu = measure(binary, shown, a.logins, a.noops)
+            results[shown].append((rate, took, cpu))
+            print("round %d, %-12s %7.1f logins/s (server CPU %.3f ms a login), "
+                  "%d NOOPs with echo in %.2f s" %
+                  (r + 1, "log page:" if shown else "hidden:", rate, cpu, a.noops, took),
+                  flush=True)
     shown_rate = statistics.median(x[0] for x in results[True])
     hidden_rate = statistics.median(x[0] for x in results[False])
     shown_noop = statistics.median(x[1] for x in results[True])
     hidden_noop = statistics.median(x[1] for x in results[False])
     print("median logins/s: log page %.1f, hidden %.1f, ratio %.2f (target >= 0.90)" %
           (shown_rate, hidden_rate, shown_rate / hidden_rate))
+    shown_cpu = statistics.median(x[2] for x in results[True])
+    hidden_cpu = statistics.median(x[2] for x in results[False])
+    print("median server CPU a login: log page %.3f ms, hidden %.3f ms, ratio hidden/shown %.2f"
+          % (shown_cpu, hidden_cpu, hidden_cpu / shown_cpu))
     print("median %d NOOPs with echo: log page %.2f s, hidden %.2f s" %
           (a.noops, shown_noop, hidden_noop))
 

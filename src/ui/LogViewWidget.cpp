@@ -1,11 +1,14 @@
 #include "ui/LogViewWidget.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -74,6 +77,27 @@ void TLogViewWidget::showEvent(QShowEvent* event) {
 
 void TLogViewWidget::Flush() {
     batch_.stop();
+    // What the last batch cost, drawing included, sets the wait before the
+    // next: a batch that cost t waits 25 t, so under a flood of entries the
+    // view's own work stays a small part of the server's thread (Qt's work
+    // after it, which is not measured here, about as much again).
+    const qint64 lastCostMs = costNs_ / 1000000;
+    batch_.setInterval(
+        static_cast<int>(std::clamp<qint64>(lastCostMs * 25, kBatchMs, kSlowestBatchMs)));
+    QElapsedTimer took;
+    took.start();
+    ShowPending();
+    costNs_ = took.nsecsElapsed();
+}
+
+void TLogViewWidget::paintEvent(QPaintEvent* event) {
+    QElapsedTimer took;
+    took.start();
+    QPlainTextEdit::paintEvent(event);
+    costNs_ += took.nsecsElapsed();
+}
+
+void TLogViewWidget::ShowPending() {
     // Hidden, nothing is drawn: the lines wait in the model until it shows.
     if (!isVisible()) {
         stale_ = stale_ || pending_ > 0;

@@ -2,7 +2,8 @@
 // unwrapped, in the log font on the log's background, at most 1000 lines.
 // A thin view over the log model it observes: an entry only counts itself
 // on the server's thread; the lines reach the document in batches, at most
-// ten a second, and only while the view can be seen. The view follows the
+// ten a second (fewer while each batch is costly, so drawing stays a small
+// part of the thread), and only while the view can be seen. The view follows the
 // newest line unless the operator scrolled up, and shows only the lines its
 // filter lets through.
 #pragma once
@@ -21,8 +22,9 @@ namespace ui {
 class TLogViewWidget : public QPlainTextEdit {
     Q_OBJECT
   public:
-    // The longest a new line waits before it is shown.
+    // The shortest wait between two batches, and the longest.
     static constexpr int kBatchMs = 100;
+    static constexpr int kSlowestBatchMs = 2000;
 
     explicit TLogViewWidget(core::TLogView& model, QWidget* parent = nullptr);
 
@@ -45,6 +47,7 @@ class TLogViewWidget : public QPlainTextEdit {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   signals:
@@ -62,6 +65,7 @@ class TLogViewWidget : public QPlainTextEdit {
     void LineAdded();
     void Reload();
     void Append(QTextCursor& cursor, const core::TLogLine& line);
+    void ShowPending();
 
     core::TLogView& model_;
     core::TLogFilter filter_;
@@ -73,6 +77,8 @@ class TLogViewWidget : public QPlainTextEdit {
     // lines came, or the filter or the colours changed).
     bool stale_ = false;
     bool hasLines_ = false;
+    // What showing and drawing the lines cost since the last batch began.
+    qint64 costNs_ = 0;
     QString copyLinesCaption_, saveCaption_;
     common::TSubscription added_, cleared_;
 };
