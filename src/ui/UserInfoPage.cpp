@@ -32,33 +32,7 @@ QString Text(const core::TLanguage& language, const core::TLangKey& key,
 
 TUserInfoPage::TUserInfoPage(server::THost& host, const core::TLanguage& language, QWidget* parent)
     : QWidget(parent), host_(host), language_(language) {
-    model_ = new TSessionTableModel(host_, language_, this);
-    sorted_ = new QSortFilterProxyModel(this);
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(TSessionTableModel::SortRole);
-    sorted_->setDynamicSortFilter(true);
-    userBox_ = new QTableView(this);
-    userBox_->setObjectName("UserBox");
-    userBox_->setModel(sorted_);
-    userBox_->setSelectionMode(QAbstractItemView::SingleSelection);
-    userBox_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    userBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    userBox_->setSortingEnabled(true);
-    userBox_->sortByColumn(TSessionTableModel::colSession, Qt::AscendingOrder);
-    userBox_->setContextMenuPolicy(Qt::CustomContextMenu);
-    userBox_->setWordWrap(false);
-    userBox_->setTextElideMode(Qt::ElideMiddle);
-    userBox_->verticalHeader()->hide();
-    // The session's line, its start and its speed whole; the file takes the
-    // room that is left (cut in the middle, whole in its tooltip).
-    QHeaderView* header = userBox_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(TSessionTableModel::colFile, QHeaderView::Stretch);
-    header->setSectionResizeMode(TSessionTableModel::colProgress, QHeaderView::Fixed);
-    header->resizeSection(TSessionTableModel::colProgress, 90);
-    userBox_->setItemDelegateForColumn(
-        TSessionTableModel::colProgress,
-        new TProgressDelegate(TSessionTableModel::ProgressRole, userBox_));
+    BuildTable();
     ipCaption_ = new QLabel(this);
     ipCaption_->setWordWrap(true);
     ipNote_ = new QLabel(this);
@@ -110,6 +84,36 @@ TUserInfoPage::TUserInfoPage(server::THost& host, const core::TLanguage& languag
     connect(&tick_, &QTimer::timeout, this, [this] { Refresh(); });
     tick_.start(1000);
     UpdateMenu();
+}
+
+void TUserInfoPage::BuildTable() {
+    model_ = new TSessionTableModel(host_, language_, this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(TSessionTableModel::SortRole);
+    sorted_->setDynamicSortFilter(true);
+    userBox_ = new QTableView(this);
+    userBox_->setObjectName("UserBox");
+    userBox_->setModel(sorted_);
+    userBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    userBox_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    userBox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    userBox_->setSortingEnabled(true);
+    userBox_->sortByColumn(TSessionTableModel::colSession, Qt::AscendingOrder);
+    userBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    userBox_->setWordWrap(false);
+    userBox_->setTextElideMode(Qt::ElideMiddle);
+    userBox_->verticalHeader()->hide();
+    // The session's line, its start and its speed whole; the file takes the
+    // room that is left (cut in the middle, whole in its tooltip).
+    QHeaderView* header = userBox_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TSessionTableModel::colFile, QHeaderView::Stretch);
+    header->setSectionResizeMode(TSessionTableModel::colProgress, QHeaderView::Fixed);
+    header->resizeSection(TSessionTableModel::colProgress, 90);
+    userBox_->setItemDelegateForColumn(
+        TSessionTableModel::colProgress,
+        new TProgressDelegate(TSessionTableModel::ProgressRole, userBox_));
 }
 
 QLayout* TUserInfoPage::BuildDetails() {

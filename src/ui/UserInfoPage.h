@@ -71,6 +71,7 @@ class TUserInfoPage : public QWidget {
         QLabel* Label;
         TElidedLabel* Value;
     };
+    void BuildTable();
     QLayout* BuildDetails();
     void Show(const server::TSessionDetails& details);
     // What Disconnect leaves: no transfer shown.
