@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build test run bench fuzz soak format clean package package-test
+.PHONY: deps build test run bench bench-log-page fuzz soak format clean package package-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -27,6 +27,12 @@ run: build
 bench: build
 	bash bench/install.sh $(BUILD)/peers
 	python3 bench/bench.py --build $(BUILD) $(BENCH_ARGS)
+
+# What the window's log page costs: logins per second with the log page
+# shown against the window hidden, on a virtual display (BENCH_ARGS, e.g.
+# "--rounds 5 --logins 1000"). Not part of the test command.
+bench-log-page: build
+	xvfb-run -a -s "-screen 0 1024x768x24" python3 bench/log_page.py --build $(BUILD) $(BENCH_ARGS)
 
 # Builds the fuzz targets with clang and runs each (FUZZ_SECONDS, default 600).
 fuzz:

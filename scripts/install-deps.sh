@@ -6,7 +6,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config clang-format
   googletest libgtest-dev libgmock-dev
   libssl-dev
-  qt6-base-dev qt6-base-dev-tools fonts-dejavu-core xvfb xauth x11-utils
+  qt6-base-dev qt6-base-dev-tools fonts-dejavu-core xvfb xauth x11-utils xdotool x11-apps
   python3 curl lftp wget rclone procps perl
 )
 

@@ -1,20 +1,32 @@
 #include "access/SessionLog.h"
 
 #include "common/TextUtil.h"
+#include "core/LanguageKeys.h"
 
 namespace access_control {
 
+core::TLogSource LogSourceOf(const ftp::TFtpCtrlSocket& client) {
+    return core::TLogSource{client.ID, client.UserName, client.PeerAddr()};
+}
+
 void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
-                     const std::string& message) {
-    ctx.Log.AddClientEntry(client.ID, message);
+                     const std::string& message, core::TLogKind kind) {
+    ctx.Log.AddClientEntry(LogSourceOf(client), message, kind);
 }
 
 void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
                     const core::TLangKey& key, const std::string& userName) {
+    namespace lang = core::lang;
     const auto& markup = ctx.Log.Markup();
-    AddSessionEntry(ctx, client,
-                    core::FormatText(ctx.Language.Text(key),
-                                     {markup.User(userName), markup.IP(client.PeerAddr())}));
+    const bool refused =
+        &key == &lang::sAuthFail || &key == &lang::sAuthFailP || &key == &lang::sTooManyUser;
+    core::TLogSource source = LogSourceOf(client);
+    // The name the client tried, also when the session is not (yet) called by it.
+    if (!userName.empty()) source.User = userName;
+    ctx.Log.AddClientEntry(source,
+                           core::FormatText(ctx.Language.Text(key),
+                                            {markup.User(userName), markup.IP(client.PeerAddr())}),
+                           refused ? core::TLogKind::Refusal : core::TLogKind::Session);
 }
 
 std::string FormatConnectedTime(int64_t elapsedMs) {

@@ -10,12 +10,16 @@
 
 namespace access_control {
 
+// The session as its log lines remember it: number, user name, address.
+core::TLogSource LogSourceOf(const ftp::TFtpCtrlSocket& client);
+
 // Adds the client prefix of the session and `message` (markup) to the log.
 void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
-                     const std::string& message);
+                     const std::string& message, core::TLogKind kind = core::TLogKind::Session);
 
 // The language text of `key` formatted with the user argument (name in
-// capitals) and the IP argument of the session, then logged.
+// capitals) and the IP argument of the session, then logged (a refused
+// login as a refusal).
 void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
                     const core::TLangKey& key, const std::string& userName);
 

@@ -2,6 +2,7 @@
 
 #include "access/HostListing.h"
 #include "access/OperationCheck.h"
+#include "access/SessionLog.h"
 #include "access/VirtualTree.h"
 #include "common/NativePath.h"
 #include "core/LanguageKeys.h"
@@ -27,7 +28,7 @@ std::string TTreeHandlers::File(const std::string& nativePath) const {
 }
 
 void TTreeHandlers::SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message) {
-    log_.AddClientEntry(client.ID, message);
+    log_.AddClientEntry(LogSourceOf(client), message);
 }
 
 void TTreeHandlers::Install(ftp::TFtpServer& server) {

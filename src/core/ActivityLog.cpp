@@ -19,26 +19,42 @@ std::string TActivityLog::FrameEntry(const TDateTime& when, const std::string& e
 }
 
 void TActivityLog::AddClientEntry(int32_t id, const std::string& markup) {
-    AddEntry(markup_.ClientPrefix(id) + markup);
+    AddClientEntry(TLogSource{id, {}, {}}, markup);
 }
 
-void TActivityLog::AddEntry(const std::string& markup) {
+void TActivityLog::AddClientEntry(const TLogSource& source, const std::string& markup,
+                                  TLogKind kind) {
+    Add(markup_.ClientPrefix(source.Session) + markup, kind, source);
+}
+
+void TActivityLog::AddEntry(const std::string& markup, TLogKind kind) {
+    Add(markup, kind, {});
+}
+
+void TActivityLog::Add(const std::string& markup, TLogKind kind, TLogSource source) {
     // A control byte that reached the entry unescaped still never breaks a
     // line of the file or the console.
     const std::string entry = TLogMarkup::ShowControlBytes(markup);
     const TDateTime now = clock_();
-    if (switches_.Log) file_.Append(now, entry, OnReport);
-    view_.AddLine(TLogLine{RenderMarkup(FrameEntry(now, entry))});
+    if (switches_.Log)
+        file_.Append(now,
+                     switches_.PlainLogFile
+                         ? VisibleText(RenderMarkup(markup_.Group(TLogTag::TextTag, entry)))
+                         : entry,
+                     OnReport);
+    view_.AddLine(TLogLine{RenderMarkup(FrameEntry(now, entry)), kind, std::move(source)});
 }
 
-void TActivityLog::CommandEcho(int64_t sessionId, const std::string& keyword,
+void TActivityLog::CommandEcho(const TLogSource& source, const std::string& keyword,
                                const std::string& params, const std::string& answer) {
     if (!switches_.ShowCommand) return;
     const bool secret = common::SameText(keyword, "PASS") && !params.empty();
-    AddEntry(markup_.ClientPrefix(sessionId) + markup_.Misc("KEYWORD: ") +
-             TLogMarkup::Escape(keyword) + markup_.Misc(" -- PARAMS: ") +
-             (secret ? "***" : TLogMarkup::Escape(params)) + markup_.Misc(" -- ANSWER: ") +
-             TLogMarkup::Escape(answer));
+    AddClientEntry(source,
+                   markup_.Misc("KEYWORD: ") + TLogMarkup::Escape(keyword) +
+                       markup_.Misc(" -- PARAMS: ") +
+                       (secret ? "***" : TLogMarkup::Escape(params)) +
+                       markup_.Misc(" -- ANSWER: ") + TLogMarkup::Escape(answer),
+                   TLogKind::Command);
 }
 
 void TActivityLog::WriteStartupLines(const TLanguage& language) {

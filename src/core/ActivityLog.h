@@ -37,15 +37,23 @@ class TActivityLog {
 
     // Adds one entry in colour markup. A log file that cannot be written is
     // reported once per run of failures; the entry still reaches the view.
-    void AddEntry(const std::string& entry);
+    void AddEntry(const std::string& entry, TLogKind kind = TLogKind::Server);
     // An entry about one client session: its prefix ("[id] ") and the markup.
     void AddClientEntry(int32_t id, const std::string& entry);
+    // The same, remembering the session's user and address with the line
+    // so the view can show one session, user or address alone.
+    void AddClientEntry(const TLogSource& source, const std::string& entry,
+                        TLogKind kind = TLogKind::Session);
 
     // The echo of a client command when ShowCommand is on: "[id] KEYWORD: k
     // -- PARAMS: p -- ANSWER: a" with the labels in MiscTag. The parameter of
     // PASS is shown as "***" so no password reaches the screen or the file.
+    void CommandEcho(const TLogSource& source, const std::string& keyword,
+                     const std::string& params, const std::string& answer);
     void CommandEcho(int64_t sessionId, const std::string& keyword, const std::string& params,
-                     const std::string& answer);
+                     const std::string& answer) {
+        CommandEcho(TLogSource{static_cast<int32_t>(sessionId), {}, {}}, keyword, params, answer);
+    }
 
     // The version line, the credit line and an empty line, as plain lines
     // without time or frame and not written to the file; only the first
@@ -60,6 +68,7 @@ class TActivityLog {
 
   private:
     std::string FrameEntry(const TDateTime& when, const std::string& entry) const;
+    void Add(const std::string& markup, TLogKind kind, TLogSource source);
     void AddPlainLine(const std::string& text);
 
     TClockFunction clock_;

@@ -42,9 +42,10 @@ std::string ExecArgument(const std::string& path) {
 
 } // namespace
 
-TAutostart::TAutostart(std::string autostartDir, std::string executablePath)
+TAutostart::TAutostart(std::string autostartDir, std::string executablePath,
+                       std::vector<std::string> arguments)
     : folder_(std::move(autostartDir)), entryPath_(folder_ + "/" + kEntryName),
-      executable_(std::move(executablePath)) {}
+      executable_(std::move(executablePath)), arguments_(std::move(arguments)) {}
 
 std::string TAutostart::DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
@@ -73,6 +74,11 @@ bool TAutostart::Enable() const {
     if (folder_.empty() || executable_.empty() ||
         executable_.find_first_of("\r\n") != std::string::npos)
         return false;
+    std::string exec = ExecArgument(executable_);
+    for (const std::string& argument : arguments_) {
+        if (argument.find_first_of("\r\n") != std::string::npos) return false;
+        exec += " " + ExecArgument(argument);
+    }
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return false;
@@ -80,7 +86,7 @@ bool TAutostart::Enable() const {
     const std::string content = std::string("[Desktop Entry]\n"
                                             "Type=Application\n"
                                             "Name=") +
-                                kProductName + "\nExec=" + ExecArgument(executable_) +
+                                kProductName + "\nExec=" + exec +
                                 "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
     // Written beside the entry and renamed over it, so a reader never sees
     // half an entry.

@@ -4,14 +4,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace core {
 
 class TAutostart {
   public:
     // autostartDir: usually DefaultFolder(); tests pass a temporary folder.
-    // executablePath: the full path written into the entry.
-    TAutostart(std::string autostartDir, std::string executablePath);
+    // executablePath: the full path written into the entry; arguments: what
+    // follows it, so the program starts at log-on exactly as it was started
+    // (its configuration folder, its switches).
+    TAutostart(std::string autostartDir, std::string executablePath,
+               std::vector<std::string> arguments = {});
 
     // $XDG_CONFIG_HOME/autostart, else $HOME/.config/autostart; empty when
     // neither variable is set.
@@ -33,6 +37,7 @@ class TAutostart {
     std::string folder_;
     std::string entryPath_;
     std::string executable_;
+    std::vector<std::string> arguments_;
 };
 
 } // namespace core

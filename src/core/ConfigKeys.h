@@ -45,6 +45,8 @@ inline constexpr const char* kFont = "Font";
     K(kPassivePorts, kSetup, "PassivePorts", PortRange, 1024, 65535, "")                           \
     K(kPassiveAddress, kSetup, "PassiveAddress", IPv4Address, 0, 0, "")                            \
     K(kBindAddress, kSetup, "BindAddress", BindAddress, 0, 0, "0.0.0.0")                           \
+    K(kPlainLogFile, kSetup, "PlainLogFile", Boolean, 0, 1, "0")                                   \
+    K(kConfirmActions, kSetup, "ConfirmActions", Boolean, 0, 1, "1")                               \
     K(kTop, kWindow, "Top", Integer, -kNoLimit, kNoLimit, "")                                      \
     K(kLeft, kWindow, "Left", Integer, -kNoLimit, kNoLimit, "")                                    \
     K(kWidth, kWindow, "Width", Integer, -kNoLimit, kNoLimit, "")                                  \

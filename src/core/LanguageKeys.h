@@ -92,7 +92,7 @@ struct TLangKey {
     X(sFTPPort, "FTP Port:")                                                                       \
     X(sMaxUser1, "Max. of User")                                                                   \
     X(sNoULim, "0 = No User Limit")                                                                \
-    X(sRun, "Launch FTP Server on Windows Startup.")                                               \
+    X(sRun, "Start Brevant FTP Server when I log in")                                              \
     X(sTray, "Start in Systray.")                                                                  \
     X(sLog, "Automatic Save Log.")                                                                 \
     X(sDate, "Add Date to Log.")                                                                   \
@@ -175,6 +175,57 @@ struct TLangKey {
     X(sBindAddress, "Listen on this address (empty: every IPv4 address; :: for IPv6 too):")        \
     X(sPassivePorts, "Passive ports (for example 50000-50100; empty: any):")                       \
     X(sPassiveAddress, "Address in passive replies (IPv4; empty: the server's own):")              \
+    /* operator window: session table, bans, log page, checks */                                   \
+    X(sBadPort, "Port %s is not a port number (1 to 65535).")                                      \
+    X(sRefusedIP, "Connection refused by the IP lists: %s")                                        \
+    X(sRefusedFull, "Connection refused, too many users: %s")                                      \
+    X(sOpDisconnect, "Disconnected by the operator: %s %s")                                        \
+    X(sOpBan, "Address %s banned by the operator for %s")                                          \
+    X(sOpUnban, "Ban lifted by the operator for %s")                                               \
+    X(sOpAbort, "Transfer aborted by the operator: %s %s")                                         \
+    X(sStopped, "Stopped")                                                                         \
+    X(sListening, "Listening on %s")                                                               \
+    X(sSince, "Connected Since")                                                                   \
+    X(sCurrentFile, "Current File")                                                                \
+    X(sSpeed, "Speed")                                                                             \
+    X(sProgress, "Progress")                                                                       \
+    X(sDontAsk, "Don't ask again")                                                                 \
+    X(sAskDisconnect, "Disconnect %s?")                                                            \
+    X(sAskBan, "Ban %s for %s?")                                                                   \
+    X(sAskDelUser, "Delete the login %s?")                                                         \
+    X(sBan15, "15 minutes")                                                                        \
+    X(sBan60, "1 hour")                                                                            \
+    X(sBanDay, "1 day")                                                                            \
+    X(sBanForGood, "permanently")                                                                  \
+    X(sBans, "Banned Addresses")                                                                   \
+    X(sBanUntil, "Until")                                                                          \
+    X(sUnban, "Unban")                                                                             \
+    X(sFind, "Find:")                                                                              \
+    X(sFindNext, "Next")                                                                           \
+    X(sFindPrev, "Previous")                                                                       \
+    X(sShowKind, "Show:")                                                                          \
+    X(sAllKinds, "All entries")                                                                    \
+    X(sKindServer, "Server")                                                                       \
+    X(sKindSession, "Sessions")                                                                    \
+    X(sKindCommand, "Commands")                                                                    \
+    X(sKindTransfer, "Transfers")                                                                  \
+    X(sKindRefusal, "Refusals")                                                                    \
+    X(sKindOperator, "Operator actions")                                                           \
+    X(sOnly, "Only:")                                                                              \
+    X(sOnlyAll, "Everything")                                                                      \
+    X(sOnlySession, "Session")                                                                     \
+    X(sOnlyUser, "User")                                                                           \
+    X(sOnlyAddress, "Address")                                                                     \
+    X(sOnlyText, "Text")                                                                           \
+    X(sCopyLines, "Copy Lines")                                                                    \
+    X(sSaveLog, "Save View As...")                                                                 \
+    X(sShowPass, "Show")                                                                           \
+    X(sPlainLog, "Write the log file without colour codes.")                                       \
+    X(sConfirmActions, "Ask before Disconnect User, Ban IP and Delete User.")                      \
+    X(sFieldRange, "%s must be a whole number from %s to %s.")                                     \
+    X(sFieldAddress, "%s must be an IP address, or empty.")                                        \
+    X(sFieldIPv4, "%s must be an IPv4 address, or empty.")                                         \
+    X(sFieldPorts, "%s must be a range of ports from %s to %s, such as 50000-50100, or empty.")    \
     /* about box */                                                                                \
     X(sWeb, "Home Page: ")                                                                         \
     X(sEmail, "Email")
@@ -185,7 +236,7 @@ BREVANT_LANGUAGE_KEYS(BREVANT_DECLARE_LANGUAGE_KEY)
 #undef BREVANT_DECLARE_LANGUAGE_KEY
 } // namespace lang
 
-// The whole table in the order above (155 keys).
+// The whole table in the order above (206 keys).
 std::span<const TLangKey> AllLanguageKeys();
 
 } // namespace core

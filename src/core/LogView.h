@@ -7,14 +7,29 @@
 #include "core/LogRenderer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace core {
 
+// What an entry is about, so the operator can show one kind alone.
+enum class TLogKind { Server, Session, Command, Transfer, Refusal, Operator };
+
+// The session an entry is about, as it stood when the entry was made
+// (Session 0: none).
+struct TLogSource {
+    int32_t Session = 0;
+    std::string User;
+    std::string Address;
+};
+
 struct TLogLine {
     std::vector<TLogRun> Runs;
+    TLogKind Kind = TLogKind::Server;
+    TLogSource Source;
 
     std::string Text() const { return VisibleText(Runs); }
 };

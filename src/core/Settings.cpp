@@ -52,6 +52,8 @@ TSetupValues TSettings::ReadSetup() const {
     v.Log = ini_.ReadBool(kSetup, kLog, d.Log);
     v.AddDate = ini_.ReadBool(kSetup, kAddDate, d.AddDate);
     v.ShowCommand = ini_.ReadBool(kSetup, kShowCommand, d.ShowCommand);
+    v.PlainLogFile = ini_.ReadBool(kSetup, kPlainLogFile, d.PlainLogFile);
+    v.ConfirmActions = ini_.ReadBool(kSetup, kConfirmActions, d.ConfirmActions);
     v.EnterMessage = ini_.ReadString(kSetup, kEnterMessage, d.EnterMessage);
     v.ExitMessage = ini_.ReadString(kSetup, kExitMessage, d.ExitMessage);
     v.DisableNOOP = ini_.ReadBool(kSetup, kDisableNOOP, d.DisableNOOP);
@@ -81,6 +83,8 @@ void TSettings::WriteSetupKeys(const TSetupValues& v) const {
     ini_.WriteBool(kSetup, kLog, v.Log);
     ini_.WriteBool(kSetup, kAddDate, v.AddDate);
     ini_.WriteBool(kSetup, kShowCommand, v.ShowCommand);
+    ini_.WriteBool(kSetup, kPlainLogFile, v.PlainLogFile);
+    ini_.WriteBool(kSetup, kConfirmActions, v.ConfirmActions);
     ini_.WriteInteger(kSetup, kEncryption, v.Encryption);
     ini_.WriteString(kSetup, kEnterMessage, v.EnterMessage);
     ini_.WriteString(kSetup, kExitMessage, v.ExitMessage);
@@ -91,6 +95,14 @@ void TSettings::WriteSetupKeys(const TSetupValues& v) const {
     ini_.WriteString(kSetup, kBindAddress, v.BindAddress);
     ini_.WriteString(kSetup, kPassivePorts, v.PassivePorts);
     ini_.WriteString(kSetup, kPassiveAddress, v.PassiveAddress);
+}
+
+bool TSettings::ConfirmActions() const {
+    return ini_.ReadBool(kSetup, kConfirmActions, true);
+}
+
+void TSettings::SetConfirmActions(bool on) const {
+    ini_.WriteBool(kSetup, kConfirmActions, on);
 }
 
 std::string TSettings::LangFile() const {
@@ -117,9 +129,16 @@ void TSettings::ReadServerStart(TServerStartSettings& into) const {
     into.Switches.AddDate = ini_.ReadBool(kSetup, kAddDate, false);
     into.Switches.Log = ini_.ReadBool(kSetup, kLog, false);
     into.Port = ini_.ReadString(kSetup, kPort, "");
-    into.MaxClients = StrToInt(ini_.ReadString(kSetup, kMaxUser, kDefaultMaxUser));
+    try {
+        into.MaxClients = StrToInt(ini_.ReadString(kSetup, kMaxUser, kDefaultMaxUser));
+    } catch (const EConvertError& e) {
+        // The operator learns which key of which file to mend.
+        throw EConvertError(std::string(kMaxUser) + " in [" + kSetup + "] of " + FileName() + ": " +
+                            e.what());
+    }
     into.Banner = std::string("220 ") + kDefaultBannerText;
     into.Switches.ShowCommand = ini_.ReadBool(kSetup, kShowCommand, false);
+    into.Switches.PlainLogFile = ini_.ReadBool(kSetup, kPlainLogFile, false);
 }
 
 TGuardSettings TSettings::ReadGuards() const {

@@ -24,6 +24,8 @@ struct TSetupValues {
     bool Log = false;
     bool AddDate = false;
     bool ShowCommand = false;
+    bool PlainLogFile = false;  // the day's log file without colour markup
+    bool ConfirmActions = true; // Disconnect User, Ban IP and Delete User ask first
     std::string EnterMessage;
     std::string ExitMessage;
     bool DisableNOOP = false; // kept and written back; nothing else uses it
@@ -138,11 +140,16 @@ class TSettings {
     bool TrayIcon() const;
     std::string EnterMessage() const;
     std::string ExitMessage() const;
+    // Whether Disconnect User, Ban IP and Delete User ask first; the
+    // question's "don't ask again" box switches it off.
+    bool ConfirmActions() const;
+    void SetConfirmActions(bool on) const;
 
     // The read of a server start, filling `into` in this order: AddDate and
-    // Log, Port, MaxUser as MaxClients, the default banner, ShowCommand. A
-    // MaxUser that is not a decimal integer raises EConvertError and stops the
-    // read there: what was read before it is already in `into`.
+    // Log, Port, MaxUser as MaxClients, the default banner, ShowCommand,
+    // PlainLogFile. A MaxUser that is not a decimal integer raises
+    // EConvertError naming the key and stops the read there: what was read
+    // before it is already in `into`.
     void ReadServerStart(TServerStartSettings& into) const;
 
     TGuardSettings ReadGuards() const;

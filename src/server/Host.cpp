@@ -1,8 +1,10 @@
 #include "server/Host.h"
 
+#include "access/SessionLog.h"
 #include "access/SessionTotals.h"
 #include "common/Clock.h"
 #include "common/IniFile.h"
+#include "common/NativePath.h"
 #include "core/LanguageKeys.h"
 
 #include "access/AccessHandlers.h"
@@ -13,6 +15,20 @@
 namespace server {
 
 using namespace core;
+
+std::string BanLengthText(const TLanguage& language, int minutes) {
+    switch (minutes) {
+    case kBan15Minutes:
+        return language.Text(lang::sBan15);
+    case kBanHour:
+        return language.Text(lang::sBan60);
+    case kBanDay:
+        return language.Text(lang::sBanDay);
+    case 0:
+        return language.Text(lang::sBanForGood);
+    }
+    return std::to_string(minutes) + " min";
+}
 
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
@@ -72,25 +88,49 @@ TClientCountView THost::ClientCountView() const {
     return view;
 }
 
+std::optional<size_t> THost::RowOf(int32_t sessionId) const {
+    for (size_t row = 0; row < users_.Count(); ++row)
+        if (users_.At(row).Session.ID == sessionId) return row;
+    return std::nullopt;
+}
+
+void THost::SayFarewell(ftp::TFtpCtrlSocket& client, const std::string& reply) {
+    server_->SendAnswer(client, reply);
+    server_->PostCloseRequest(client);
+}
+
+void THost::LogOperatorAction(const ftp::TFtpCtrlSocket& client, const std::string& message) {
+    log_.AddClientEntry(access_control::LogSourceOf(client), message, TLogKind::Operator);
+}
+
 bool THost::Disconnect(size_t row) {
     ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
     if (!client) return false;
-    client->CloseDelayed();
+    const auto& markup = log_.Markup();
+    LogOperatorAction(*client,
+                      FormatText(language_.Text(lang::sOpDisconnect),
+                                 {markup.User(client->UserName), markup.IP(client->PeerAddr())}));
+    SayFarewell(*client, "421 Disconnected by the server operator.");
     return true;
 }
 
 bool THost::Ban(size_t row, int minutes) {
     ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
     if (!client) return false;
+    const std::string address = client->PeerAddr();
+    // Expiries are wall-clock times, as admission reads them.
     const int64_t until = minutes > 0 ? ::time(nullptr) + int64_t{minutes} * 60 : 0;
     try {
-        policy_.IpList.Bans().Add(client->PeerAddr(), until,
+        policy_.IpList.Bans().Add(address, until,
                                   static_cast<size_t>(monitor_->Guards().MaxAutoBans));
     } catch (const std::exception& e) {
         // The operator hears it; the client is still sent away.
         Report(e.what());
     }
-    client->CloseDelayed();
+    LogOperatorAction(*client, FormatText(language_.Text(lang::sOpBan),
+                                          {log_.Markup().IP(address),
+                                           log_.Markup().Misc(BanLengthText(language_, minutes))}));
+    SayFarewell(*client, "421 Banned by the server operator.");
     return true;
 }
 
@@ -100,16 +140,46 @@ std::vector<access_control::TIpBan> THost::Bans() const {
 
 bool THost::Unban(const std::string& address) {
     try {
-        return policy_.IpList.Bans().Remove(address);
+        if (!policy_.IpList.Bans().Remove(address)) return false;
     } catch (const common::EIniFileException& e) {
         Report(e.what());
         return false;
     }
+    log_.AddEntry(FormatText(language_.Text(lang::sOpUnban), {log_.Markup().IP(address)}),
+                  TLogKind::Operator);
+    return true;
 }
 
 bool THost::Abort(size_t row) {
     ftp::TFtpCtrlSocket* client = monitor_->SessionOf(row);
-    return client && server_->AbortTransfer(*client, "Transfer aborted by the server operator");
+    if (!client || !server_->AbortTransfer(*client, "Transfer aborted by the server operator"))
+        return false;
+    LogOperatorAction(*client,
+                      FormatText(language_.Text(lang::sOpAbort),
+                                 {log_.Markup().User(client->UserName),
+                                  log_.Markup().File(common::LocalFormOf(client->FilePath))}));
+    return true;
+}
+
+double THost::TransferRate() const {
+    const int64_t now = monitor_->Now();
+    double rate = 0;
+    for (int i = 0; i < server_->ClientCount(); ++i) {
+        const ftp::TFtpCtrlSocket& client = *server_->Client(i);
+        const ftp::TTransfer* transfer = client.Transfer();
+        if (transfer && transfer->Kind != ftp::TTransferKind::Listing)
+            rate += DetailsOf(client, now, language_).Speed;
+    }
+    return rate;
+}
+
+std::string THost::StateText() {
+    if (!Listening()) return language_.Text(lang::sStopped);
+    const std::string& address = server_->Addr;
+    const std::string port = std::to_string(server_->ListeningPort());
+    const bool v6 = address.find(':') != std::string::npos;
+    return FormatText(language_.Text(lang::sListening),
+                      {v6 ? "[" + address + "]:" + port : address + ":" + port});
 }
 
 void THost::InstallHandlers() {
@@ -121,6 +191,14 @@ void THost::InstallHandlers() {
     s.OnStop = [this](TFtpServer&) { FtpServerStop(); };
     s.OnClientConnect = [this](TFtpServer& server, TFtpCtrlSocket& client, uint16_t) {
         access_control::FtpServerClientConnect(policy_, server, client);
+        // The engine turns this one away after the handler (its client
+        // limit): the operator sees that too.
+        if (client.State() == net::wsConnected && !client.Refused && server.MaxClients > 0 &&
+            server.MaxClients < server.ClientCount())
+            access_control::AddSessionEntry(policy_, client,
+                                            FormatText(language_.Text(lang::sRefusedFull),
+                                                       {log_.Markup().IP(client.PeerAddr())}),
+                                            TLogKind::Refusal);
     };
     s.OnAuthenticate = [this](TFtpServer& server, TFtpCtrlSocket& client,
                               const TFtpString& userName, const TFtpString& password,
@@ -141,7 +219,7 @@ void THost::InstallHandlers() {
     };
     s.OnClientCommand = [this](TFtpServer&, TFtpCtrlSocket& client, TFtpString& keyword,
                                TFtpString& params, TFtpString& answer) {
-        log_.CommandEcho(client.ID, keyword, params, answer);
+        log_.CommandEcho(access_control::LogSourceOf(client), keyword, params, answer);
     };
     access_ = std::make_unique<access_control::TTreeHandlers>(log_, language_, policy_.Accounts);
     access_->FollowSymlinks = [this] {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "access/ConnectedUsers.h"
+#include "access/IpBans.h"
 #include "access/LoginTally.h"
 #include "access/PolicyContext.h"
 #include "access/TreeHandlers.h"
@@ -19,11 +20,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace server {
+
+// The lengths of a ban the operator chooses from, in minutes (0: for good).
+inline constexpr int kBan15Minutes = 15;
+inline constexpr int kBanHour = 60;
+inline constexpr int kBanDay = 24 * 60;
+inline constexpr int kBanLengths[] = {kBan15Minutes, kBanHour, kBanDay, 0};
+// "15 minutes", "1 hour", "1 day", "permanently" (other lengths in minutes).
+std::string BanLengthText(const core::TLanguage& language, int minutes);
 
 // The tray icon's three images.
 enum class TTrayImage { Stopped, Running, RunningWithClients };
@@ -53,21 +63,28 @@ class THost {
     const access_control::TLoginTally& AccountTally() const { return accountTally_; }
     const access_control::TLoginTally& AddressTally() const { return addressTally_; }
     // The operator's operations on a row of the connected-users list; each
-    // answers false when the row or its session is gone. Disconnect closes
-    // the session (its disconnection handled as any other); Ban bans its
-    // one address for `minutes` (0: for good), then disconnects it; Abort
-    // ends its transfer with "426" (false when none runs).
+    // answers false when the row or its session is gone, and each writes a
+    // log line saying what was done to whom. Disconnect sends "421" and
+    // closes the session (its disconnection handled as any other); Ban bans
+    // its one address for `minutes` (0: for good), then disconnects it;
+    // Abort ends its transfer with "426" (false when none runs).
     bool Disconnect(size_t row);
     bool Ban(size_t row, int minutes = 0);
     bool Abort(size_t row);
     // The address bans in force or not yet lifted, oldest first; Unban
-    // lifts one (false when it had none).
+    // lifts one, with a log line (false when it had none).
     std::vector<access_control::TIpBan> Bans() const;
     bool Unban(const std::string& address);
+    // The row of the session with this number, or nothing once it left.
+    std::optional<size_t> RowOf(int32_t sessionId) const;
     // The machine's IPv4 addresses as of the last start.
     const std::vector<std::string>& InterfaceAddresses() const { return interfaceAddresses_; }
 
     int ClientCount() const { return server_->ClientCount(); }
+    // "Listening on 0.0.0.0:21" or "Stopped", for the status bar.
+    std::string StateText();
+    // The running transfers' speeds added up, kilobytes per second.
+    double TransferRate() const;
     // The status-bar text, tray hint and tray image for the current client
     // count (and server state: a stopped server shows the stopped image).
     TClientCountView ClientCountView() const;
@@ -84,7 +101,8 @@ class THost {
     // Disconnects every session (each with its disconnection handling), then
     // closes the listener; returns once the totals are stored.
     void StopServer();
-    // Disconnects every session and returns once their totals are stored.
+    // Sends every client "421 Server shutting down.", disconnects every
+    // session and returns once their totals are stored.
     void DisconnectAll();
     // Returns once every transfer total counted so far is in users.ini.
     void FlushTotals() { totals_.Flush(); }
@@ -110,6 +128,10 @@ class THost {
 
   private:
     void InstallHandlers();
+    // A "421" line with the reason, then the session closes once it is sent.
+    void SayFarewell(ftp::TFtpCtrlSocket& client, const std::string& reply);
+    // The log line of an operator's action on a session.
+    void LogOperatorAction(const ftp::TFtpCtrlSocket& client, const std::string& message);
     void FtpServerStart();
     void FtpServerStop();
     void Report(const std::string& message) const;

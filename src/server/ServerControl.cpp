@@ -6,6 +6,7 @@
 
 #include "core/Convert.h"
 #include "core/MessageReply.h"
+#include "core/SetupCheck.h"
 #include "core/Version.h"
 #include "server/InterfaceAddresses.h"
 
@@ -48,6 +49,16 @@ void THost::StartServer() {
     if (!ReadSettings()) return;
 
     interfaceAddresses_ = LocalIPv4Addresses();
+    if (NumberOutsidePorts(server_->Port)) {
+        if (OnListenerTried) OnListenerTried();
+        // Said as it is, not taken for a port that another program holds.
+        const std::string message = FormatText(language_.Text(lang::sBadPort), {server_->Port});
+        log_.AddEntry(message);
+        log_.AddEntry(language_.Text(lang::sNotStart));
+        Report(message);
+        if (OnServerStateChanged) OnServerStateChanged();
+        return;
+    }
 
     bool failed = false;
     std::string reason;
@@ -73,16 +84,19 @@ void THost::StartServer() {
     if (OnServerStateChanged) OnServerStateChanged();
 }
 
-void THost::DisconnectAll() {
-    server_->DisconnectAll();
-    totals_.Flush();
-    monitor_->ReportTotalsNews();
-}
-
 void THost::StopServer() {
     DisconnectAll();
     server_->Stop();
     if (OnServerStateChanged) OnServerStateChanged();
+}
+
+void THost::DisconnectAll() {
+    // Each client hears why before its session goes.
+    for (int i = 0; i < server_->ClientCount(); ++i)
+        server_->SendAnswer(*server_->Client(i), "421 Server shutting down.");
+    server_->DisconnectAll();
+    totals_.Flush();
+    monitor_->ReportTotalsNews();
 }
 
 void THost::FtpServerStart() {

@@ -6,8 +6,8 @@ namespace server {
 
 TServerRuntime::TServerRuntime(const std::string& configDir, const std::string& logDir,
                                net::EventLoop& loop, core::TReportFunction report)
-    : configDir_(configDir), report_(std::move(report)), language_(configDir, &loop.ReadEpoch()),
-      log_(logDir) {
+    : configDir_(configDir), logDir_(logDir), report_(std::move(report)),
+      language_(configDir, &loop.ReadEpoch()), log_(logDir) {
     log_.OnReport = report_;
     host_ = std::make_unique<THost>(configDir, log_, language_, loop);
     host_->OnReport = report_;

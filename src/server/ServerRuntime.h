@@ -35,12 +35,14 @@ class TServerRuntime {
     void Shutdown();
 
     const std::string& ConfigDir() const { return configDir_; }
+    const std::string& LogDir() const { return logDir_; }
     core::TLanguage& Language() { return language_; }
     core::TActivityLog& Log() { return log_; }
     THost& Host() { return *host_; }
 
   private:
     std::string configDir_;
+    std::string logDir_;
     core::TReportFunction report_;
     core::TLanguage language_;
     core::TActivityLog log_;

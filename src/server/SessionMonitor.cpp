@@ -1,6 +1,7 @@
 #include "server/SessionMonitor.h"
 
 #include "access/AccountKeys.h"
+#include "access/SessionLog.h"
 #include "access/SessionTotals.h"
 #include "common/Clock.h"
 #include "common/IniFile.h"
@@ -66,7 +67,7 @@ void TSessionMonitor::ReportTotalsNews() {
 
 void TSessionMonitor::Log(const ftp::TFtpCtrlSocket* client, const std::string& message) {
     if (client)
-        policy_.Log.AddClientEntry(client->ID, message);
+        policy_.Log.AddClientEntry(access_control::LogSourceOf(*client), message);
     else
         policy_.Log.AddEntry(message);
 }
@@ -104,7 +105,9 @@ void TSessionMonitor::CloseIdleSessions(int64_t now) {
         const int minutes = found->second;
         if (minutes <= 0 || (now - client.LastCommand) / 1000 <= int64_t{minutes} * 60) continue;
         if (!FirstClose(client)) continue;
-        client.CloseDelayed();
+        server_.SendAnswer(client, "421 Idle time-out (" + std::to_string(minutes) +
+                                       " min): closing the connection.");
+        server_.PostCloseRequest(client);
         Log(&client, policy_.Language.Text(lang::sTimeOutDisc) + " " +
                          policy_.Log.Markup().User(client.UserName));
     }

@@ -1,5 +1,6 @@
 #include "server/TransferAccounting.h"
 
+#include "access/SessionLog.h"
 #include "common/FileSystem.h"
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
@@ -83,7 +84,7 @@ std::string TTransferAccounting::File(const ftp::TFtpCtrlSocket& client) const {
 }
 
 void TTransferAccounting::LogLine(const ftp::TFtpCtrlSocket& client, const std::string& message) {
-    log_.AddClientEntry(client.ID, message);
+    log_.AddClientEntry(access_control::LogSourceOf(client), message, core::TLogKind::Transfer);
 }
 
 void TTransferAccounting::Install(ftp::TFtpServer& server) {

@@ -112,8 +112,15 @@ QColor TfrmColor::SwatchColor(core::TLogTag tag) const {
 
 void TfrmColor::Paint(core::TLogTag tag, const core::TColor& color) {
     colors_[tag] = color;
-    Swatch(tag)->setStyleSheet(
-        QString("background-color: %1;").arg(QString::fromStdString(core::TagColorText(color))));
+    // The colour itself, painted flat: a styled button face would shade it
+    // lighter than the colour stored.
+    QPushButton* swatch = Swatch(tag);
+    const QSize size = swatch->size() - QSize(10, 8);
+    QPixmap face(size);
+    face.fill(ToQColor(color));
+    swatch->setIcon(QIcon(face));
+    swatch->setIconSize(size);
+    swatch->setToolTip(QString::fromStdString(core::TagColorText(color)));
 }
 
 void TfrmColor::ShowFont() {

@@ -3,8 +3,11 @@
 #include "core/LanguageKeys.h"
 #include "core/Version.h"
 #include "ui/AboutDialog.h"
+#include "ui/BanListDialog.h"
 #include "ui/ColorDialog.h"
+#include "ui/ConfirmAction.h"
 #include "ui/IpAccessDialog.h"
+#include "ui/LogPage.h"
 #include "ui/LogViewWidget.h"
 #include "ui/SetupDialog.h"
 #include "ui/UserEditor.h"
@@ -56,9 +59,9 @@ TfrmMain::TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent)
     setObjectName("frmMain");
     setMinimumSize(core::kMinWindowWidth, core::kMinWindowHeight);
     pages_ = new QTabWidget(this);
-    logView_ = new TLogViewWidget(runtime_.Log().View(), pages_);
+    logPage_ = new TLogPage(runtime_.Log().View(), language_, pages_);
     userInfo_ = new TUserInfoPage(host_, language_, pages_);
-    pages_->addTab(logView_, QString());
+    pages_->addTab(logPage_, QString());
     pages_->addTab(userInfo_, QString());
     setCentralWidget(pages_);
     for (QLabel*& panel : panels_) {
@@ -67,7 +70,11 @@ TfrmMain::TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent)
     }
     panels_[0]->setMinimumWidth(120);
     panels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    panels_[2]->setFixedWidth(40);
+    panels_[2]->setFixedWidth(100);
+    panels_[1]->setObjectName("StatePanel");
+    panels_[2]->setObjectName("RatePanel");
+    connect(&stateTick_, &QTimer::timeout, this, [this] { RefreshServerState(); });
+    stateTick_.start(1000);
     BuildMenus();
     if (!hide_) BuildTray();
 
@@ -93,8 +100,48 @@ TfrmMain::TfrmMain(server::TServerRuntime& runtime, bool hide, QWidget* parent)
             box->open();
         });
     };
-    host_.OnClientCountChanged = [this] { RefreshClientCount(); };
+    // Logins and departures come in bursts: the panel and the tray follow
+    // within a tenth of a second, redrawn once for the burst rather than
+    // once per client on the server's only thread.
+    countTick_.setSingleShot(true);
+    countTick_.setInterval(100);
+    connect(&countTick_, &QTimer::timeout, this, [this] { RefreshClientCount(); });
+    host_.OnClientCountChanged = [this] {
+        if (!countTick_.isActive()) countTick_.start();
+    };
     host_.OnServerStateChanged = [this] { UpdateServerState(); };
+}
+
+TLogViewWidget* TfrmMain::LogView() const {
+    return logPage_->View();
+}
+
+core::TAutostart TfrmMain::Autostart() const {
+    std::vector<std::string> arguments{"--dir", runtime_.ConfigDir()};
+    if (runtime_.LogDir() != runtime_.ConfigDir()) {
+        arguments.push_back("--log-dir");
+        arguments.push_back(runtime_.LogDir());
+    }
+    if (hide_) arguments.push_back("-hide");
+    return core::TAutostart(core::TAutostart::DefaultFolder(),
+                            core::TAutostart::CurrentExecutable(), arguments);
+}
+
+void TfrmMain::OpenSetupDialog() {
+    {
+        TFrmSetupFTP dialog(runtime_.ConfigDir(), language_, Autostart(), Report, this);
+        dialog.OnLogSwitchesLoaded = [this](bool log, bool addDate) {
+            core::TLogSwitches switches = runtime_.Log().Switches();
+            switches.Log = switches.Log || log;
+            switches.AddDate = switches.AddDate || addDate;
+            runtime_.Log().SetSwitches(switches);
+        };
+        dialog.exec();
+    }
+    // However the dialog closed: settings, banner and texts afresh.
+    host_.ReadSettings();
+    host_.ComposeBanner();
+    LoadTexts();
 }
 
 TfrmMain::~TfrmMain() {
@@ -113,29 +160,18 @@ void TfrmMain::BuildMenus() {
     users_ = setupMenu_->addAction(QString(), this, [this] {
         TfrmUserSetup dialog(access_control::UsersIniPath(runtime_.ConfigDir()), language_, Report,
                              this);
+        dialog.ConfirmDelete = [this, &dialog](const QString& question) {
+            return ConfirmAction(&dialog, host_.Settings(), language_, question);
+        };
         dialog.exec();
     });
-    ftp_ = setupMenu_->addAction(QString(), this, [this] {
-        {
-            TFrmSetupFTP dialog(runtime_.ConfigDir(), language_,
-                                core::TAutostart(core::TAutostart::DefaultFolder(),
-                                                 core::TAutostart::CurrentExecutable()),
-                                Report, this);
-            dialog.OnLogSwitchesLoaded = [this](bool log, bool addDate) {
-                core::TLogSwitches switches = runtime_.Log().Switches();
-                switches.Log = switches.Log || log;
-                switches.AddDate = switches.AddDate || addDate;
-                runtime_.Log().SetSwitches(switches);
-            };
-            dialog.exec();
-        }
-        // However the dialog closed: settings, banner and texts afresh.
-        host_.ReadSettings();
-        host_.ComposeBanner();
-        LoadTexts();
-    });
+    ftp_ = setupMenu_->addAction(QString(), this, [this] { OpenSetupDialog(); });
     ipAccess_ = setupMenu_->addAction(QString(), this, [this] {
         TfrmIPAccess dialog(host_.Settings().FileName(), language_, Report, this);
+        dialog.exec();
+    });
+    bans_ = setupMenu_->addAction(QString(), this, [this] {
+        TfrmBans dialog(host_, language_, this);
         dialog.exec();
     });
     color_ = setupMenu_->addAction(QString(), this, [this] {
@@ -207,7 +243,7 @@ void TfrmMain::LoadLogAppearance() {
     const core::TTagColors colors = settings.ReadTagColors(Report);
     // New entries are built in the new colours; the view paints with them.
     runtime_.Log().SetTagColors(colors);
-    logView_->SetAppearance(colors, settings.ReadLogFont(core::TLogFont{}));
+    LogView()->SetAppearance(colors, settings.ReadLogFont(core::TLogFont{}));
 }
 
 void TfrmMain::LoadTexts() {
@@ -225,6 +261,7 @@ void TfrmMain::LoadTexts() {
     users_->setText(Text(language_, lang::sUser));
     ftp_->setText(Text(language_, lang::sMnuFTP));
     ipAccess_->setText(Text(language_, lang::sIPAccess));
+    bans_->setText(Text(language_, lang::sBans));
     color_->setText(Text(language_, lang::sfrmColor));
     helpMenu_->setTitle(Text(language_, lang::sHelp));
     onlineHelp_->setText(Text(language_, lang::sOnlineHelp));
@@ -237,7 +274,9 @@ void TfrmMain::LoadTexts() {
         trayExit_->setText(Text(language_, lang::sQuit));
     }
     userInfo_->LoadTexts();
+    logPage_->LoadTexts();
     RefreshClientCount();
+    RefreshServerState();
 }
 
 void TfrmMain::RefreshClientCount() {
@@ -249,11 +288,18 @@ void TfrmMain::RefreshClientCount() {
     }
 }
 
+void TfrmMain::RefreshServerState() {
+    panels_[1]->setText(QString::fromStdString(host_.StateText()));
+    const double rate = host_.TransferRate();
+    panels_[2]->setText(rate > 0 ? QString::number(rate, 'f', 2) + " K/S" : QString());
+}
+
 void TfrmMain::UpdateServerState() {
     const bool listening = host_.Listening();
     start_->setEnabled(!listening);
     stop_->setEnabled(listening);
     RefreshClientCount();
+    RefreshServerState();
     if (listening) userInfo_->RefreshAddresses();
 }
 
@@ -291,6 +337,11 @@ void TfrmMain::ShutDown(bool ask) {
     askOnClose_ = true;
 }
 
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    shown_ = true;
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
     if (closed_) {
         event->accept();
@@ -309,7 +360,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         }
     }
     closed_ = true;
-    core::TWindowPlacement now{geometry().y(), geometry().x(), width(), height(), placement_.Minim};
+    // The frame's corner, where move() puts it at the next start (the client
+    // area's would move the window down by its title bar each time); a
+    // window never shown keeps the placement it was given.
+    const core::TWindowPlacement now =
+        shown_ ? core::TWindowPlacement{y(), x(), width(), height(), placement_.Minim} : placement_;
     try {
         host_.Settings().WriteWindowPlacement(now);
     } catch (const std::exception& e) {

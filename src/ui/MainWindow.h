@@ -3,6 +3,7 @@
 // calls the host's operations; no policy lives here.
 #pragma once
 
+#include "core/Autostart.h"
 #include "core/Report.h"
 #include "core/Settings.h"
 #include "server/ServerRuntime.h"
@@ -14,12 +15,14 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 namespace ui {
 
+class TLogPage;
 class TLogViewWidget;
 class TUserInfoPage;
 
@@ -42,6 +45,9 @@ class TfrmMain : public QMainWindow {
     // first load only).
     void LoadTexts();
     void RefreshClientCount();
+    // The status bar's server state (stopped, or listening where) and the
+    // running transfers' total rate.
+    void RefreshServerState();
     // Exit: asks first when `ask` (and DisableExitMessage is off), then
     // writes the placement, disconnects everyone and ends the program.
     void ShutDown(bool ask);
@@ -53,10 +59,13 @@ class TfrmMain : public QMainWindow {
     // Shows operator messages (a message box by default).
     core::TReportFunction Report;
 
-    TLogViewWidget* LogView() const { return logView_; }
+    TLogViewWidget* LogView() const;
+    TLogPage* LogPage() const { return logPage_; }
     TUserInfoPage* UserInfo() const { return userInfo_; }
     QTabWidget* Pages() const { return pages_; }
     QLabel* ClientPanel() const { return panels_[0]; }
+    QLabel* StatePanel() const { return panels_[1]; }
+    QLabel* RatePanel() const { return panels_[2]; }
     QAction* StartAction() const { return start_; }
     QAction* StopAction() const { return stop_; }
     QAction* ClearAction() const { return clear_; }
@@ -65,11 +74,13 @@ class TfrmMain : public QMainWindow {
     QAction* ColorAction() const { return color_; }
     QAction* IpAccessAction() const { return ipAccess_; }
     QAction* UsersAction() const { return users_; }
+    QAction* BansAction() const { return bans_; }
     QSystemTrayIcon* Tray() const { return tray_.get(); }
     // The placement read at start-up, clamped onto the screen.
     const core::TWindowPlacement& Placement() const { return placement_; }
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -80,6 +91,9 @@ class TfrmMain : public QMainWindow {
     void UpdateServerState();
     void ShowFromTray();
     void ShowAbout();
+    void OpenSetupDialog();
+    // The start-with-the-system entry: this program as it was started.
+    core::TAutostart Autostart() const;
 
     server::TServerRuntime& runtime_;
     server::THost& host_;
@@ -92,16 +106,20 @@ class TfrmMain : public QMainWindow {
     bool closed_ = false;
     QPointer<QMessageBox> question_;
     core::TWindowPlacement placement_;
+    // Shown at least once: its own placement is then the one to keep.
+    bool shown_ = false;
     QTabWidget* pages_;
-    TLogViewWidget* logView_;
+    TLogPage* logPage_;
     TUserInfoPage* userInfo_;
     QLabel* panels_[3];
     QMenu* fileMenu_;
     QMenu* serverMenu_;
     QMenu* setupMenu_;
     QMenu* helpMenu_;
-    QAction *clear_, *exit_, *start_, *stop_, *users_, *ftp_, *ipAccess_, *color_, *onlineHelp_,
-        *about_;
+    QAction *clear_, *exit_, *start_, *stop_, *users_, *ftp_, *ipAccess_, *bans_, *color_,
+        *onlineHelp_, *about_;
+    QTimer stateTick_;
+    QTimer countTick_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> trayMenu_;
     QAction *trayStart_ = nullptr, *trayStop_ = nullptr, *trayExit_ = nullptr;

@@ -3,6 +3,7 @@
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
 #include "core/LanguageKeys.h"
+#include "core/SetupCheck.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -33,7 +35,7 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
                            core::TAutostart autostart, core::TReportFunction report,
                            QWidget* parent)
     : QDialog(parent), settings_(configDir), configDir_(configDir),
-      autostart_(std::move(autostart)), report_(std::move(report)) {
+      autostart_(std::move(autostart)), report_(std::move(report)), texts_(language) {
     setObjectName("FrmSetupFTP");
     auto text = [&](const core::TLangKey& key) {
         return QString::fromStdString(language.Text(key));
@@ -63,6 +65,9 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     chkLog_ = box(lang::sLog, "chkLog");
     chkDate_ = box(lang::sDate, "chkDate");
     chkShowCommand_ = box(lang::sShowCommand, "chkShowCommand");
+    chkPlainLog_ = box(lang::sPlainLog, "chkPlainLogFile");
+    chkConfirm_ = box(lang::sConfirmActions, "chkConfirmActions");
+    Warn = [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); };
     rbNone_ = new QRadioButton(this);
     rbBuild_ = new QRadioButton(this);
     rbNone_->hide();
@@ -87,6 +92,8 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     auto* main = new QWidget(this);
     auto* form = new QGridLayout(main);
     int row = 0;
+    port_->setProperty("caption", text(lang::sFTPPort));
+    maxUser_->setProperty("caption", text(lang::sMaxUser1));
     form->addWidget(new QLabel(text(lang::sFTPPort), main), row, 0);
     form->addWidget(port_, row++, 1);
     form->addWidget(new QLabel(text(lang::sMaxUser1), main), row, 0);
@@ -96,8 +103,8 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     note->setObjectName("lblnote");
     note->setWordWrap(true);
     form->addWidget(note, row++, 0, 1, 3);
-    for (QCheckBox* b :
-         {chkExitMessage_, chkStart_, chkTray_, chkLog_, chkDate_, chkShowCommand_}) {
+    for (QCheckBox* b : {chkExitMessage_, chkStart_, chkTray_, chkLog_, chkPlainLog_, chkDate_,
+                         chkShowCommand_, chkConfirm_}) {
         b->setParent(main);
         form->addWidget(b, row++, 0, 1, 3);
     }
@@ -128,6 +135,7 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     for (const auto& f : advancedFields) {
         QLineEdit* field = NumberField(f.pattern, 64);
         field->setObjectName(f.key);
+        field->setProperty("caption", text(*f.caption));
         advancedForm->addRow(text(*f.caption), field);
         advanced_.push_back({f.key, field});
     }
@@ -149,8 +157,8 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     for (const auto& [key, field] : advanced_)
         connect(field, &QLineEdit::textEdited, this, [this] { Changed(); });
     connect(language_, &QComboBox::editTextChanged, this, [this] { Changed(); });
-    for (QCheckBox* b :
-         {chkDisableNOOP_, chkExitMessage_, chkTray_, chkLog_, chkDate_, chkShowCommand_})
+    for (QCheckBox* b : {chkDisableNOOP_, chkExitMessage_, chkTray_, chkLog_, chkDate_,
+                         chkShowCommand_, chkPlainLog_, chkConfirm_})
         connect(b, &QCheckBox::clicked, this, [this] { Changed(); });
     // Only a click that leaves the autostart box checked counts as a change.
     connect(chkStart_, &QCheckBox::clicked, this, [this](bool checked) {
@@ -183,6 +191,33 @@ QLineEdit* TFrmSetupFTP::Advanced(const char* key) const {
     return nullptr;
 }
 
+bool TFrmSetupFTP::Check(const core::TSetupValues& values) {
+    const std::optional<core::TSetupFault> fault = core::CheckSetup(values);
+    if (!fault) return true;
+    QLineEdit* field = std::string(fault->Key) == core::cfg::kPort      ? port_
+                       : std::string(fault->Key) == core::cfg::kMaxUser ? maxUser_
+                                                                        : Advanced(fault->Key);
+    // The field's caption names it, without its closing colon.
+    QString caption = field ? field->property("caption").toString() : QString(fault->Key);
+    while (caption.endsWith(':') || caption.endsWith(' '))
+        caption.chop(1);
+    const core::TLangKey& pattern = fault->Kind == core::TSetupFault::sfRange ? lang::sFieldRange
+                                    : fault->Kind == core::TSetupFault::sfAddress
+                                        ? lang::sFieldAddress
+                                    : fault->Kind == core::TSetupFault::sfIPv4 ? lang::sFieldIPv4
+                                                                               : lang::sFieldPorts;
+    const std::string message =
+        core::FormatText(texts_.Text(pattern), {caption.toStdString(), std::to_string(fault->Min),
+                                                std::to_string(fault->Max)});
+    if (field) {
+        pages_->setCurrentWidget(field->parentWidget());
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+    Warn(QString::fromStdString(message));
+    return false;
+}
+
 void TFrmSetupFTP::Changed() {
     if (!loading_) save_->setEnabled(true);
 }
@@ -198,6 +233,8 @@ void TFrmSetupFTP::Load() {
     chkLog_->setChecked(v.Log);
     chkDate_->setChecked(v.AddDate);
     chkShowCommand_->setChecked(v.ShowCommand);
+    chkPlainLog_->setChecked(v.PlainLogFile);
+    chkConfirm_->setChecked(v.ConfirmActions);
     if ((v.Log || v.AddDate) && OnLogSwitchesLoaded) OnLogSwitchesLoaded(v.Log, v.AddDate);
     (v.Encryption != 0 ? rbBuild_ : rbNone_)->setChecked(true);
     enterMessage_->setText(ExistingFile(v.EnterMessage));
@@ -227,6 +264,8 @@ void TFrmSetupFTP::Save() {
     v.Log = chkLog_->isChecked();
     v.AddDate = chkDate_->isChecked();
     v.ShowCommand = chkShowCommand_->isChecked();
+    v.PlainLogFile = chkPlainLog_->isChecked();
+    v.ConfirmActions = chkConfirm_->isChecked();
     v.Encryption = rbNone_->isChecked() ? 0 : 1;
     v.EnterMessage = common::Unquoted(enterMessage_->text().toStdString());
     v.ExitMessage = common::Unquoted(exitMessage_->text().toStdString());
@@ -234,6 +273,7 @@ void TFrmSetupFTP::Save() {
                                &v.BindAddress,  &v.PassivePorts, &v.PassiveAddress};
     for (size_t i = 0; i < advanced_.size(); ++i)
         *advanced[i] = advanced_[i].second->text().toStdString();
+    if (!Check(v)) return;
     try {
         settings_.WriteSetup(v);
     } catch (const common::EIniFileException& e) {

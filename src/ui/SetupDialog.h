@@ -36,6 +36,9 @@ class TFrmSetupFTP : public QDialog {
     std::function<std::optional<QString>(const QString& start)> PickFile;
     // Told when the loaded settings switch the log file or its date on.
     std::function<void(bool log, bool addDate)> OnLogSwitchesLoaded;
+    // A value Save refuses, named with its range (a message box on the
+    // dialog by default; tests hear it).
+    std::function<void(const QString& message)> Warn;
 
     // Loads every field from the file and disables Save.
     void Load();
@@ -49,6 +52,8 @@ class TFrmSetupFTP : public QDialog {
     QCheckBox* Log() const { return chkLog_; }
     QCheckBox* Date() const { return chkDate_; }
     QCheckBox* ShowCommand() const { return chkShowCommand_; }
+    QCheckBox* PlainLogFile() const { return chkPlainLog_; }
+    QCheckBox* ConfirmActions() const { return chkConfirm_; }
     QComboBox* Language() const { return language_; }
     QLineEdit* EnterMessage() const { return enterMessage_; }
     QLineEdit* ExitMessageFile() const { return exitMessage_; }
@@ -61,6 +66,8 @@ class TFrmSetupFTP : public QDialog {
     QLineEdit* NumberField(const QString& pattern, int maxLength);
     void Changed();
     void Save();
+    // False, with the field named and focused, when a value cannot work.
+    bool Check(const core::TSetupValues& values);
 
     core::TSettings settings_;
     std::string configDir_;
@@ -70,7 +77,8 @@ class TFrmSetupFTP : public QDialog {
     QTabWidget* pages_;
     QLineEdit *port_, *maxUser_;
     QCheckBox *chkDisableNOOP_, *chkExitMessage_, *chkStart_, *chkTray_, *chkLog_, *chkDate_,
-        *chkShowCommand_;
+        *chkShowCommand_, *chkPlainLog_, *chkConfirm_;
+    const core::TLanguage& texts_;
     QRadioButton *rbNone_, *rbBuild_;
     QComboBox* language_;
     QLineEdit *enterMessage_, *exitMessage_;

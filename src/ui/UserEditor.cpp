@@ -4,6 +4,8 @@
 #include "common/IniFile.h"
 #include "common/TextUtil.h"
 #include "core/LanguageKeys.h"
+#include "ui/FolderFieldGuard.h"
+#include "ui/UserEditorText.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -23,33 +25,7 @@ namespace ui {
 
 namespace lang = core::lang;
 
-namespace {
-
-bool IsDirectory(const QString& path) {
-    std::error_code ec;
-    return !path.isEmpty() && std::filesystem::is_directory(path.toStdString(), ec);
-}
-
-// A folder path with its trailing separator.
-QString WithSeparator(QString path) {
-    if (!path.endsWith('/')) path += '/';
-    return path;
-}
-
-std::vector<std::string> Split(const std::string& entry) {
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t bar; (bar = entry.find('|', from)) != std::string::npos; from = bar + 1)
-        fields.push_back(entry.substr(from, bar - from));
-    fields.push_back(entry.substr(from));
-    return fields;
-}
-
-// The letters of the flag string in their order; one "_" follows them.
-constexpr char kFlagOrder[] = "DUAEMRYZSV";
-constexpr char kEmptyFlags[] = "|___________|";
-
-} // namespace
+using namespace user_editor;
 
 TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLanguage& language,
                              core::TReportFunction report, QWidget* parent)
@@ -92,8 +68,17 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     account_ = new QWidget(this);
     auto* form = new QGridLayout(account_);
     password_ = Field("txtPassword", "", 255);
+    // Typed unseen, unless the operator asks to see it.
+    password_->setEchoMode(QLineEdit::Password);
+    showPassword_ = new QCheckBox(Text(lang::sShowPass), account_);
+    showPassword_->setObjectName("chkShowPassword");
+    connect(showPassword_, &QCheckBox::toggled, this, [this](bool on) {
+        password_->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
+    });
     home_ = Field("txtHome", "", 2047);
-    home_->installEventFilter(this);
+    homeGuard_ = new TFolderFieldGuard(
+        this, home_, [this] { return account_->isEnabled(); },
+        [this] { return Text(lang::sHomeDirInv); });
     browseHome_ = new QPushButton("...", account_);
     disable_ = new QCheckBox(Text(lang::sDisable), account_);
     virtual_ = new QCheckBox(Text(lang::sVirtual), account_);
@@ -117,7 +102,10 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
         w->hide();
     int line = 0;
     form->addWidget(new QLabel(Text(lang::sPass), account_), line, 0);
-    form->addWidget(password_, line++, 1, 1, 2);
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(password_, 1);
+    passwordRow->addWidget(showPassword_);
+    form->addLayout(passwordRow, line++, 1, 1, 2);
     form->addWidget(new QLabel(Text(lang::sHome), account_), line, 0);
     // The root folder with its picker as wide as the other fields: a path
     // needs the room more than a number does.
@@ -153,6 +141,9 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     directory_ = Field("txtDirectory", "[^|]*", 2047);
     directory_->setParent(accessBox);
     directory_->installEventFilter(this);
+    accessGuard_ = new TFolderFieldGuard(
+        this, directory_, [this] { return account_->isEnabled(); },
+        [this] { return Text(lang::sAccessDirInv); });
     browseDirectory_ = new QPushButton("...", accessBox);
     add_ = new QPushButton(Text(lang::sAdd), accessBox);
     modify_ = new QPushButton(Text(lang::sModify), accessBox);
@@ -417,6 +408,9 @@ void TfrmUserSetup::CopyLogin() {
 void TfrmUserSetup::DeleteLogin(bool fromMenu) {
     const std::string login = SelectedLogin();
     if (login.empty()) return;
+    if (ConfirmDelete && !ConfirmDelete(QString::fromStdString(
+                             core::FormatText(language_.Text(lang::sAskDelUser), {login}))))
+        return;
     try {
         store_.EraseLogin(login);
     } catch (const common::EIniFileException& e) {
@@ -441,14 +435,25 @@ void TfrmUserSetup::Save() {
     access_control::TAccountForm f;
     // Every number first: an empty or too large one stops the save before
     // anything is written, with the focus back on its field.
-    for (const auto& [field, value] :
-         {std::pair{timeOut_, &f.TimeOut}, std::pair{maxSpeed_, &f.MaxSpeed},
-          std::pair{maxUser_, &f.MaxUser}, std::pair{maxUserIP_, &f.MaxUserIP}}) {
+    const std::string perAccount =
+        language_.Text(lang::sMaxUser1) + " " + language_.Text(lang::sMaxUser2);
+    const std::string perAddress =
+        language_.Text(lang::sMaxUserIP1) + " " + language_.Text(lang::sMaxUserIP2);
+    const struct {
+        QLineEdit* field;
+        int32_t* value;
+        std::string caption; // names the field in the message
+    } numbers[] = {{timeOut_, &f.TimeOut, language_.Text(lang::sTimeOutLimit)},
+                   {maxSpeed_, &f.MaxSpeed, language_.Text(lang::sMaxSpeed)},
+                   {maxUser_, &f.MaxUser, perAccount},
+                   {maxUserIP_, &f.MaxUserIP, perAddress}};
+    for (const auto& [field, value, caption] : numbers) {
         int64_t number = 0;
         if (!common::TryParseInt64(field->text().toStdString(), number) ||
             number > std::numeric_limits<int32_t>::max()) {
             if (report_)
-                report_("'" + field->text().toStdString() + "' is not a valid integer value");
+                report_(common::TrimRight(caption) + " '" + field->text().toStdString() +
+                        "' is not a valid integer value");
             field->setFocus();
             return;
         }
@@ -489,130 +494,6 @@ void TfrmUserSetup::BrowseHomeDirectory() {
     }
 }
 
-bool TfrmUserSetup::Storable(const QString& path) {
-    if (!path.contains('|')) return true;
-    if (report_)
-        report_("A folder whose name holds \"|\" cannot have an access entry: " +
-                path.toStdString());
-    return false;
-}
-
-void TfrmUserSetup::AddEntry() {
-    if (directory_->text().isEmpty() || !Storable(directory_->text())) return;
-    const QSignalBlocker blocker(entries_);
-    const QString path = WithSeparator(directory_->text());
-    directory_->setText(path);
-    entries_->addItem(path);
-    full_.push_back(path.toStdString() + kEmptyFlags);
-    for (int i = 0; i < entries_->count(); ++i)
-        if (entries_->item(i)->text().startsWith(path, Qt::CaseInsensitive)) {
-            entries_->setCurrentRow(i);
-            SelectEntry(i);
-            return;
-        }
-}
-
-void TfrmUserSetup::ModifyEntry() {
-    const int row = SelectedEntry();
-    if (directory_->text().isEmpty() || row < 0 || !Storable(directory_->text())) return;
-    const QSignalBlocker blocker(entries_);
-    const std::string old = full_[static_cast<size_t>(row)];
-    full_.erase(full_.begin() + row);
-    std::unique_ptr<QListWidgetItem> removed(entries_->takeItem(row));
-    const QString path = WithSeparator(directory_->text());
-    entries_->addItem(path);
-    // The rights travel with the entry; a hand-edited entry without any keeps none.
-    const size_t bar = old.find('|');
-    full_.push_back(path.toStdString() +
-                    (bar == std::string::npos ? kEmptyFlags : old.substr(bar)));
-    entries_->setCurrentRow(-1);
-    entries_->clearSelection();
-}
-
-void TfrmUserSetup::DeleteEntry() {
-    const int row = SelectedEntry();
-    if (row < 0) {
-        if (report_) report_(language_.Text(lang::sNoSelChemin));
-        entries_->setFocus();
-        return;
-    }
-    const QSignalBlocker blocker(entries_);
-    full_.erase(full_.begin() + row);
-    std::unique_ptr<QListWidgetItem> removed(entries_->takeItem(row));
-    entries_->setCurrentRow(-1);
-    entries_->clearSelection();
-    directory_->clear();
-    linkLabel_->hide();
-    linkName_->hide();
-    UntickRights();
-}
-
-void TfrmUserSetup::SelectEntry(int row) {
-    if (row < 0 || static_cast<size_t>(row) >= full_.size()) return;
-    loading_ = true;
-    auto fields = Split(full_[static_cast<size_t>(row)]);
-    directory_->setText(QString::fromStdString(fields[0]));
-    std::string flags = fields.size() > 1 ? fields[1] : "";
-    // A link without its name: the entry reads as one without rights.
-    if (flags.find('V') != std::string::npos && fields.size() < 3) flags.clear();
-    for (const auto& [letter, box] : rights_) {
-        const bool has = flags.find(letter) != std::string::npos;
-        if (letter == 'Z' && has) continue; // left as it is
-        box->setChecked(has);
-    }
-    const bool link = flags.find('V') != std::string::npos;
-    linkLabel_->setVisible(link);
-    linkName_->setVisible(link);
-    linkName_->setText(link ? QString::fromStdString(fields[2]) : QString());
-    for (const auto& [letter, box] : rights_)
-        box->setEnabled(true);
-    deleteEntry_->setEnabled(true);
-    add_->setEnabled(true);
-    modify_->setEnabled(true);
-    loading_ = false;
-}
-
-void TfrmUserSetup::RightClicked(char letter) {
-    QCheckBox* box = Right(letter);
-    if (SelectedEntry() < 0) {
-        // The click is undone: nothing to put the right on.
-        box->setChecked(!box->isChecked());
-        if (report_) report_(language_.Text(lang::sNoRep));
-        return;
-    }
-    if (letter == 'A') {
-        // No Access stays ticked and clears every other right.
-        for (const auto& [l, b] : rights_)
-            b->setChecked(l == 'A');
-        linkLabel_->hide();
-        linkName_->hide();
-    } else {
-        Right('A')->setChecked(false);
-        if (letter == 'V') {
-            if (box->isChecked()) {
-                linkName_->clear();
-                linkLabel_->show();
-                linkName_->show();
-            } else {
-                linkLabel_->hide();
-                linkName_->hide();
-            }
-        }
-    }
-    RebuildEntry();
-}
-
-void TfrmUserSetup::RebuildEntry() {
-    const int row = SelectedEntry();
-    if (row < 0) return;
-    std::string flags;
-    for (const char* l = kFlagOrder; *l; ++l)
-        flags += Right(*l)->isChecked() ? *l : '_';
-    flags += '_';
-    const std::string path = Split(full_[static_cast<size_t>(row)])[0];
-    full_[static_cast<size_t>(row)] = path + "|" + flags + "|" + linkName_->text().toStdString();
-}
-
 bool TfrmUserSetup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == logins_) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -624,18 +505,6 @@ bool TfrmUserSetup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == directory_) {
         add_->setEnabled(true);
         modify_->setEnabled(true);
-    }
-    if (event->type() == QEvent::FocusOut && (watched == home_ || watched == directory_) &&
-        account_->isEnabled() && isVisible()) {
-        auto* field = static_cast<QLineEdit*>(watched);
-        // Leaving a folder field that names no folder puts the focus back
-        // (an empty field may be left: it would hold the focus for good).
-        if (!field->text().isEmpty() && !IsDirectory(field->text())) {
-            if (report_)
-                report_(language_.Text(watched == home_ ? lang::sHomeDirInv : lang::sAccessDirInv));
-            QMetaObject::invokeMethod(
-                field, [field] { field->setFocus(); }, Qt::QueuedConnection);
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

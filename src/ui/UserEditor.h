@@ -25,6 +25,8 @@
 
 namespace ui {
 
+class TFolderFieldGuard;
+
 class TfrmUserSetup : public QDialog {
     Q_OBJECT
   public:
@@ -34,6 +36,8 @@ class TfrmUserSetup : public QDialog {
     // The prompts and pickers (the platform's by default; tests answer them).
     std::function<std::optional<QString>(const QString& title, const QString& prompt)> AskLogin;
     std::function<std::optional<QString>(const QString& start)> PickDirectory;
+    // Asks before Delete User erases a login (nothing asks by default).
+    std::function<bool(const QString& question)> ConfirmDelete;
 
     // The rights boxes by their letter (D U E A Y M R V S Z).
     QCheckBox* Right(char letter) const;
@@ -41,6 +45,8 @@ class TfrmUserSetup : public QDialog {
     QListWidget* Entries() const { return entries_; }
     const std::vector<std::string>& FullEntries() const { return full_; }
     QLineEdit* Password() const { return password_; }
+    QCheckBox* ShowPassword() const { return showPassword_; }
+    TFolderFieldGuard* HomeGuard() const { return homeGuard_; }
     QLineEdit* Home() const { return home_; }
     QLineEdit* TimeOut() const { return timeOut_; }
     QLineEdit* MaxUser() const { return maxUser_; }
@@ -102,7 +108,8 @@ class TfrmUserSetup : public QDialog {
     QListWidget *logins_, *entries_;
     QLineEdit *password_, *home_, *maxUser_, *maxUserIP_, *timeOut_, *maxSpeed_, *enterMessage_,
         *exitMessage_, *directory_, *linkName_, *up_, *down_, *credit_;
-    QCheckBox *disable_, *virtual_, *ratio_;
+    QCheckBox *disable_, *virtual_, *ratio_, *showPassword_;
+    TFolderFieldGuard *homeGuard_, *accessGuard_;
     QComboBox* typeRatio_;
     QLabel* linkLabel_;
     QWidget* account_;

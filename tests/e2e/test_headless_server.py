@@ -171,7 +171,9 @@ class AdmissionTest(ServerTestCase):
                          b"220 Brevant FTP Server 0.99.6 ready...\r\n")
         self.assertTrue(self.server.wait_entry("Connect to 127.0.0.2. Get Username."))
         time.sleep(0.2)
-        self.assertFalse([e for e in self.server.entries() if "127.0.0.1" in e])
+        # The refused address gets one line saying so, and nothing else.
+        self.assertEqual([e for e in self.server.entries() if "127.0.0.1" in e],
+                         ["[1] Connection refused by the IP lists: 127.0.0.1"])
 
     def test_asterisk_alone_ends_the_deny_pass(self):
         self.start_server(sections="[IP Deny]\nIP0=*\nIP1=127\n")

@@ -16,24 +16,30 @@ from server_harness import ServerProcess, ServerTestCase, free_port
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-@unittest.skipUnless(shutil.which("xvfb-run") and shutil.which("xwininfo"),
-                     "xvfb-run or xwininfo is not installed")
+@unittest.skipUnless(shutil.which("xvfb-run") and shutil.which("xwininfo")
+                     and shutil.which("xdotool"), "xvfb-run, xwininfo or xdotool is not installed")
 class RealWindowTest(ServerTestCase):
     def test_window_opens_and_serves(self):
         port = free_port()
         self.write_users({"bob": self.account()})
-        self.write_config(port)
+        # The window at a known place and size: the operator's clicks land on
+        # the table's rows.
+        self.write_config(port, "ConfirmActions=1",
+                          "[Window]\nTop=0\nLeft=0\nWidth=820\nHeight=560\nMinim=0\n")
+        shots = os.environ.get("BREVANT_SCREENSHOT_DIR") or os.path.join(self.dir, "shots")
+        os.makedirs(shots, exist_ok=True)
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         run = subprocess.run(
             ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable,
              os.path.join(HERE, "window_check.py"), os.environ["BREVANT_SERVER"], self.dir,
-             str(port)],
+             str(port), shots],
             capture_output=True, text=True, timeout=180, env=env)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertIn("window: found", run.stdout)
         self.assertIn("banner: 220", run.stdout)
         self.assertIn("first still serves: True", run.stdout)
+        self.assertIn("session table: works", run.stdout)
         self.assertNotIn("AddressSanitizer", run.stdout + run.stderr)
         # The window wrote its placement on the way out.
         with open(self.path("config.ini")) as f:

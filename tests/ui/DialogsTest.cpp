@@ -211,6 +211,7 @@ class SetupDialogTest : public ::testing::Test {
         auto d = std::make_unique<ui::TFrmSetupFTP>(
             dir.Path(), language, core::TAutostart(dir.File("autostart"), "/usr/bin/brevant"),
             [this](const std::string& m) { reports.push_back(m); });
+        d->Warn = [this](const QString& m) { warnings.push_back(m.toStdString()); };
         d->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
         return d;
@@ -225,6 +226,7 @@ class SetupDialogTest : public ::testing::Test {
     core::TSettings settings;
     core::TLanguage language;
     std::vector<std::string> reports;
+    std::vector<std::string> warnings;
 };
 
 TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
@@ -266,11 +268,21 @@ TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
     d->Pages()->setCurrentIndex(0);
     Screenshot(*d, "setup-dialog");
 
+    // "21-2" is no port: Save names the field and its range, writes
+    // nothing and leaves the focus on it.
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"FTP Port must be a whole number from 1 to 65535."});
+    EXPECT_EQ(settings.ReadSetup().Port, "2121");
+    EXPECT_EQ(QApplication::focusWidget(), d->Port());
+    d->Port()->clear();
+    QTest::keyClicks(d->Port(), "2122");
+
     QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
     EXPECT_FALSE(d->SaveButton()->isEnabled());
     EXPECT_TRUE(d->isVisible()) << "Save keeps the dialog open";
     const core::TSetupValues v = settings.ReadSetup();
-    EXPECT_EQ(v.Port, "21-2");
+    EXPECT_EQ(v.Port, "2122");
     EXPECT_EQ(v.MaxUser, "10");
     EXPECT_EQ(v.LangFile, "mine.lng");
     EXPECT_EQ(v.ExitMessage, dir.File("bye.txt"));
@@ -427,7 +439,7 @@ TEST_F(UserEditorTest, SavedPasswordKeepsItsDigestUntilTheFieldChanges) {
     d->TimeOut()->clear();
     QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back(), "'' is not a valid integer value");
+    EXPECT_EQ(reports.back(), "Time-Out: (Min) [Max.: 600 min] '' is not a valid integer value");
     EXPECT_EQ(accounts.ReadString("Bob", "Password"), access_control::PasswordDigest(""));
     EXPECT_EQ(QApplication::focusWidget(), d->TimeOut());
 }

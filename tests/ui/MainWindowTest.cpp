@@ -2,6 +2,7 @@
 #include "FtpTestClient.h"
 #include "StalledTarget.h"
 #include "TempDir.h"
+#include "WindowFixture.h"
 #include "access/AccountStore.h"
 #include "access/IpAccessList.h"
 #include "access/PasswordDigest.h"
@@ -17,11 +18,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -34,94 +35,6 @@
 #include <memory>
 
 namespace {
-
-class MainWindowTest : public ::testing::Test {
-  protected:
-    MainWindowTest() : accounts(access_control::UsersIniPath(dir.Path())) {
-        std::filesystem::create_directory(dir.File("home"));
-        accounts.WriteString("bob", "Password", access_control::PasswordDigest("secret"));
-        accounts.WriteString("bob", "HomePath", dir.File("home"));
-        accounts.WriteString("bob", "Dir0", dir.File("home") + "/|DU_EMRY_S__|");
-    }
-    ~MainWindowTest() override {
-        if (window) {
-            window->ShutDown(false);
-            window.reset();
-        }
-        if (runtime) runtime->Shutdown();
-    }
-
-    // The window's start-up on a config.ini with these [Setup] lines and
-    // extra sections.
-    // defaultReport: keep the window's own message boxes.
-    void Open(const std::string& setup = "", const std::string& sections = "",
-              bool defaultReport = false) {
-        dir.Write("config.ini", "[Setup]\nPort=0\n" + setup + sections);
-        runtime = std::make_unique<server::TServerRuntime>(
-            dir.Path(), dir.Path(), loop, [this](const std::string& m) { reports.push_back(m); });
-        notifier = std::make_unique<ui::TLoopNotifier>(loop);
-        window = std::make_unique<ui::TfrmMain>(*runtime, /*hide=*/true);
-        if (!defaultReport) window->Report = [this](const std::string& m) { reports.push_back(m); };
-        window->Confirm = [this](const QString& question) {
-            questions.push_back(question.toStdString());
-            return answer;
-        };
-        window->StartUp();
-        QTest::qWait(50);
-        port = runtime->Host().Server().ListeningPort();
-    }
-
-    std::unique_ptr<FtpTestClient> LoggedIn() {
-        auto c = std::make_unique<FtpTestClient>(loop, port);
-        std::string line;
-        do
-            line = c->ReadLine();
-        while (line.rfind("220-", 0) == 0);
-        c->Command("USER bob");
-        EXPECT_EQ(c->Command("PASS secret"), "230 User bob logged in.");
-        return c;
-    }
-
-    // Waits (running both loops) until `done` holds.
-    bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-        return QTest::qWaitFor(done, ms);
-    }
-
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> out;
-        for (const auto& line : runtime->Log().View().Lines())
-            out.push_back(line.Text());
-        return out;
-    }
-    bool Logged(const std::string& text) const {
-        for (const auto& line : LogLines())
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    // Selects row `row` of the user list with a click, as the operator does.
-    void ClickRow(int row) {
-        window->Pages()->setCurrentWidget(window->UserInfo());
-        QListView* box = window->UserInfo()->UserBox();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(20); // laid out
-        const QRect rect = box->visualRect(box->model()->index(row, 0));
-        ASSERT_TRUE(rect.isValid());
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, rect.center());
-        ASSERT_EQ(window->UserInfo()->SelectedRow(), row);
-    }
-
-    TempDir dir;
-    access_control::TAccountStore accounts;
-    net::EventLoop loop;
-    std::unique_ptr<server::TServerRuntime> runtime;
-    std::unique_ptr<ui::TLoopNotifier> notifier;
-    std::unique_ptr<ui::TfrmMain> window;
-    std::vector<std::string> reports;
-    std::vector<std::string> questions;
-    bool answer = true;
-    int port = 0;
-};
 
 TEST_F(MainWindowTest, CaptionPagesMenusAndServerState) {
     Open();
@@ -174,6 +87,7 @@ TEST_F(MainWindowTest, LogViewPaintsTheColouredRunsKeepsAThousandLinesAndClears)
     auto& log = runtime->Log();
     log.AddEntry("Plain " + log.Markup().User("bob") + " text");
     ui::TLogViewWidget* view = window->LogView();
+    view->Flush();
     QTextDocument* doc = view->document();
     const QTextBlock last = doc->lastBlock();
     ASSERT_TRUE(last.text().endsWith("Plain BOB text")) << last.text().toStdString();
@@ -185,9 +99,12 @@ TEST_F(MainWindowTest, LogViewPaintsTheColouredRunsKeepsAThousandLinesAndClears)
     EXPECT_EQ(colourAt("BOB"), QColor(0xFF, 0, 0));
     EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xEE));
 
+    const int before = doc->blockCount();
     for (int i = 0; i < 1100; ++i)
         log.AddEntry("line " + std::to_string(i));
-    EXPECT_EQ(doc->blockCount(), 1000);
+    // The lines come in one batch, and the batch keeps the newest 1000.
+    EXPECT_EQ(doc->blockCount(), before) << "not one line at a time";
+    EXPECT_TRUE(WaitFor([&] { return doc->blockCount() == 1000; }, 1000));
     EXPECT_TRUE(doc->lastBlock().text().endsWith("line 1099"));
 
     const auto file = std::filesystem::directory_iterator(dir.Path());
@@ -210,7 +127,7 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     ASSERT_TRUE(WaitFor([&] { return page->UserBox()->model()->rowCount() == 1; }));
     EXPECT_EQ(page->UserBox()->model()->index(0, 0).data().toString().toStdString(),
               "1 - BOB - 127.0.0.1");
-    EXPECT_EQ(window->ClientPanel()->text(), "1 Users");
+    EXPECT_TRUE(WaitFor([&] { return window->ClientPanel()->text() == "1 Users"; }));
     // Nothing selected: the menu's items are disabled, the fields idle.
     page->UserMenu()->aboutToShow();
     EXPECT_FALSE(page->DisconnectAction()->isEnabled());
@@ -238,7 +155,7 @@ TEST_F(MainWindowTest, UserInfoFollowsADownloadAndTheMenuActsOnIt) {
     // connection from it is refused.
     access_control::TIpAccessList ipList(dir.File("config.ini"));
     ipList.Write({"10.0.0.1"}, {});
-    page->BanAction()->trigger();
+    page->BanFor(0)->trigger();
     EXPECT_TRUE(c->WaitClosed());
     ASSERT_EQ(ipList.Bans().List().size(), 1u);
     EXPECT_EQ(ipList.Bans().List()[0].Address, "127.0.0.1");
@@ -385,13 +302,6 @@ namespace {
 // Runs `drive` on the modal dialog the next action opens, from inside its
 // own loop (the timer fires once the dialog runs); fails the test when the
 // dialog never showed.
-template <typename TDialog> void WhenShown(const std::function<void(TDialog&)>& drive) {
-    QTimer::singleShot(50, [drive] {
-        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        drive(*dialog);
-    });
-}
 
 TEST_F(MainWindowTest, SettingsDialogClosedUnsavedStillReappliesTheTexts) {
     Open();
@@ -417,6 +327,7 @@ TEST_F(MainWindowTest, NewColoursShowInTheLogAfterTheColourDialogSaves) {
     EXPECT_EQ(core::TSettings(dir.Path()).ReadString("Color", "ClientTag", ""), "#0000FF");
     auto& log = runtime->Log();
     log.AddEntry("User " + log.Markup().User("carol"));
+    window->LogView()->Flush();
     const QTextBlock last = window->LogView()->document()->lastBlock();
     QTextCursor cursor(window->LogView()->document());
     cursor.setPosition(last.position() + static_cast<int>(last.text().indexOf("CAROL")) + 1);

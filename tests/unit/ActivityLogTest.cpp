@@ -344,3 +344,32 @@ TEST(LocalTime, DatesAndTimesAreZeroPaddedAsPrintfWouldWriteThem) {
         EXPECT_EQ(FormatTime(c.When), c.Time);
     }
 }
+
+namespace {
+
+TEST_F(ActivityLogTest, PlainLogFileWritesTheVisibleTextAndTheScreenKeepsItsColours) {
+    TLogSwitches switches;
+    switches.Log = true;
+    switches.PlainLogFile = true;
+    log.SetSwitches(switches);
+    log.AddEntry("Port " + log.Markup().Misc("21") + " for " + log.Markup().User("a#b{c}"));
+    EXPECT_EQ(dir.Read("log-2024-05-01.log"), "[14:05:09] - Port 21 for A#B{C}\n");
+    EXPECT_EQ(log.View().Lines().back().Runs.back().Color, Tag(TLogTag::ClientTag));
+}
+
+TEST_F(ActivityLogTest, LinesRememberTheirKindAndSession) {
+    log.AddEntry("Server Started");
+    EXPECT_EQ(log.View().Lines().back().Kind, TLogKind::Server);
+    EXPECT_EQ(log.View().Lines().back().Source.Session, 0);
+    log.AddClientEntry(TLogSource{7, "bob", "192.0.2.7"}, "Download", TLogKind::Transfer);
+    const TLogLine& line = log.View().Lines().back();
+    EXPECT_EQ(line.Text(), "[14:05:09] - [7] Download");
+    EXPECT_EQ(line.Kind, TLogKind::Transfer);
+    EXPECT_EQ(line.Source.User, "bob");
+    EXPECT_EQ(line.Source.Address, "192.0.2.7");
+    log.SetSwitches(TLogSwitches{false, false, true});
+    log.CommandEcho(TLogSource{7, "bob", "192.0.2.7"}, "NOOP", "", "");
+    EXPECT_EQ(log.View().Lines().back().Kind, TLogKind::Command);
+}
+
+} // namespace

@@ -40,7 +40,11 @@ TEST_F(AdmissionTest, DenyAndAllowListsDecideForTheLoopbackClient) {
             EXPECT_EQ(c.ReadLine(), "421 Access Denied.");
             EXPECT_TRUE(c.WaitClosed());
             EXPECT_EQ(c.Pending(), ""); // no banner after the refusal
-            EXPECT_EQ(EntryCount(), before);
+            // The operator sees who was turned away.
+            ASSERT_EQ(EntriesSince(before).size(), 1u);
+            EXPECT_NE(
+                EntriesSince(before)[0].find("] Connection refused by the IP lists: 127.0.0.1"),
+                std::string::npos);
         }
     }
     Settle();
@@ -55,7 +59,8 @@ TEST_F(AdmissionTest, ServerWideLimitAppliesAfterTheAdmissionLoggedTheClient) {
     FtpTestClient second(loop, port);
     EXPECT_EQ(second.ReadLine(), "421 Too many users connected.");
     EXPECT_EQ(EntriesSince(before),
-              std::vector<std::string>{"[2] Connect to 127.0.0.1. Get Username."});
+              (std::vector<std::string>{"[2] Connect to 127.0.0.1. Get Username.",
+                                        "[2] Connection refused, too many users: 127.0.0.1"}));
 }
 
 } // namespace

@@ -61,3 +61,23 @@ TEST(Autostart, UnwritableFolderFailsWithoutThrowing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Autostart, TheEntryStartsTheProgramWithItsOwnFolderAndSwitches) {
+    TempDir dir;
+    TAutostart autostart(dir.Path(), "/opt/brevant/brevant-ftp-server",
+                         {"--dir", "/srv/my ftp/conf", "-hide"});
+    ASSERT_TRUE(autostart.Enable());
+    const std::string entry = dir.Read("brevant-ftp-server.desktop");
+    EXPECT_NE(entry.find("\nExec=\"/opt/brevant/brevant-ftp-server\" \"--dir\" "
+                         "\"/srv/my ftp/conf\" \"-hide\"\n"),
+              std::string::npos)
+        << entry;
+    // A line break in an argument would start a key of its own.
+    TAutostart broken(dir.File("other"), "/opt/x", {"--dir", "/a\nExec=/bin/evil"});
+    EXPECT_FALSE(broken.Enable());
+    EXPECT_FALSE(broken.IsEnabled());
+}
+
+} // namespace

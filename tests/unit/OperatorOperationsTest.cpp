@@ -206,6 +206,10 @@ TEST_F(OperatorOperationsTest, DisconnectSendsTheClientAwayWithItsTotalsWritten)
 TEST_F(OperatorOperationsTest, BanBansTheOneAddressForTheChosenTimeBesideTheOperatorsPatterns) {
     const std::string deny = "[IP Deny]\nIP0=10.0.0.1\n";
     access_control::TIpAccessList ipList(dir.File("config.ini"));
+    // Bans end by the wall clock the monitor's tick runs with: a tick of 0
+    // would put "now" back by the machine's uptime, and an hour's ban would
+    // have ended before it began on a machine up for more than an hour.
+    clockMs = common::TickCount();
     for (const int minutes : {0, 60}) {
         SCOPED_TRACE(minutes);
         dir.Write("config.ini", "[Setup]\nPort=0\n" + deny);
@@ -254,7 +258,7 @@ TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
     EXPECT_EQ(host->Users().Count(), 0u);
     // Gone rows: nothing to act on.
     EXPECT_FALSE(host->Disconnect(0));
-    EXPECT_FALSE(host->Ban(0));
+    EXPECT_FALSE(host->Ban(0, 0));
     EXPECT_FALSE(host->Abort(0));
     EXPECT_EQ(ipList.Bans().List().size(), 1u);
 }

@@ -68,6 +68,21 @@ TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerSto
         EXPECT_EQ(heard[0].rfind("The server could not listen on 0.0.0.0 port " + p, 0), 0u);
         EXPECT_EQ(heard[0].find_first_of("\r\n"), std::string::npos);
     }
+    // A number that no port has is said to be one.
+    for (const std::string p : {"99999", "-1", "123456789012345678901"}) {
+        SCOPED_TRACE(p);
+        dir.Write("config.ini", "[Setup]\nPort=" + p + "\n");
+        host.reset();
+        log.Clear();
+        host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
+        std::vector<std::string> heard;
+        host->OnReport = [&](const std::string& m) { heard.push_back(m); };
+        host->StartServer();
+        EXPECT_FALSE(host->Listening());
+        const std::string said = "Port " + p + " is not a port number (1 to 65535).";
+        EXPECT_EQ(Entries(), (std::vector<std::string>{said, "Server not started."}));
+        EXPECT_EQ(heard, std::vector<std::string>{said});
+    }
 }
 
 TEST_F(ServerControlTest, UnreadableClientLimitIsReportedAndNothingStarts) {
@@ -76,7 +91,8 @@ TEST_F(ServerControlTest, UnreadableClientLimitIsReportedAndNothingStarts) {
     host->OnReport = [this](const std::string& m) { reports.push_back(m); };
     host->StartServer();
     EXPECT_FALSE(host->Listening());
-    EXPECT_EQ(reports, std::vector<std::string>{"'many' is not a valid integer value"});
+    EXPECT_EQ(reports, std::vector<std::string>{"MaxUser in [Setup] of " + dir.File("config.ini") +
+                                                ": 'many' is not a valid integer value"});
     EXPECT_TRUE(Entries().empty());
     // What was read before the bad value applies; nothing after it does.
     EXPECT_TRUE(log.Switches().Log);

@@ -42,6 +42,8 @@ TEST_F(SessionMonitorTest, IdleSessionsCloseAtTheFirstTickPastTheirAccountsTimeO
 
     offsetMs = 62 * 1000;
     EXPECT_TRUE(idle->WaitClosed(5000));
+    // The client hears why before the connection closes.
+    EXPECT_EQ(idle->Pending(), "421 Idle time-out (1 min): closing the connection.\r\n");
     EXPECT_TRUE(Has("Connection Time-Out For:  IDLE"));
     offsetMs = 10 * 60 * 60 * 1000;
     NextTick();

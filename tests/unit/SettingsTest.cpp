@@ -116,7 +116,9 @@ TEST(Settings, ServerStartReadConvertsMaxUserStrictlyAndStopsThere) {
             TSettings(dir.Path()).ReadServerStart(start);
             ADD_FAILURE() << "no conversion error";
         } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), c.error);
+            // The message names the key and the file to mend.
+            EXPECT_EQ(std::string(e.what()),
+                      "MaxUser in [Setup] of " + dir.File("config.ini") + ": " + c.error);
         }
         // What comes before MaxUser is taken, what comes after it is not.
         EXPECT_TRUE(start.Switches.Log);
