@@ -139,7 +139,8 @@ THostListingStream::THostListingStream(TListingRequest request) : request_(std::
     if (listingDir_.size() > 3 && listingDir_.back() == '\\') listingDir_.pop_back();
     // Link lines belong to a listing of the whole home directory.
     withLinkLines_ = DirectoryPart(listingPath) == r.Home && NamePart(listingPath) == "*.*";
-    reader_ = std::make_unique<common::TFolderReader>(mapped);
+    reader_ = std::make_unique<common::TFolderReader>(
+        mapped, r.Links == TFollowSymlinks::All ? common::TLinks::Follow : common::TLinks::Refuse);
     done_ = false;
 }
 
@@ -150,8 +151,13 @@ bool THostListingStream::Shown(common::TSearchRec& item) const {
     if (item.Link && request_.Links != TFollowSymlinks::All) {
         // A link that may not be followed shows as itself, so nothing about
         // what lies outside the tree (its size, its time) is told.
+        // Judged from the folder that is open (whatever its path leads to
+        // by now), through the system's name for its descriptor.
+        const int folder = reader_ ? reader_->FolderFd() : -1;
         const std::string path =
-            listingDir_ + (listingDir_.back() == '\\' ? "" : "\\") + item.Name;
+            folder >= 0
+                ? common::LocalToNative("/proc/self/fd/" + std::to_string(folder) + "/" + item.Name)
+                : listingDir_ + (listingDir_.back() == '\\' ? "" : "\\") + item.Name;
         if (!FollowLinks(request_.Entries, resolved_, path, true, request_.Links) &&
             !common::LinkRecordOf(path, item))
             return false;

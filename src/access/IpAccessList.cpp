@@ -2,6 +2,8 @@
 
 #include "common/TextUtil.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <ctime>
 
@@ -76,17 +78,47 @@ bool TAdmissionRules::IsAdmitted(const std::string& address, int64_t now) const 
     return admitted;
 }
 
+std::string TIpAccessList::Ban(const std::string& address, int64_t until, size_t cap,
+                               bool byOperator) {
+    const std::string canonical = CanonicalAddress(address);
+    if (canonical.empty()) throw std::invalid_argument("not an address: " + address);
+    const bool wasWaiting = !pending_.empty();
+    std::erase_if(pending_, [&](const TPendingBan& b) { return b.Address == canonical; });
+    pending_.push_back({canonical, until, cap, byOperator});
+    std::string failure;
+    if (WritePendingBans(failure) || wasWaiting) return {};
+    return failure;
+}
+
+bool TIpAccessList::WritePendingBans(std::string& failure) {
+    while (!pending_.empty()) {
+        const TPendingBan& ban = pending_.front();
+        try {
+            bans_.Add(ban.Address, ban.Until, ban.Cap, ban.ByOperator);
+        } catch (const common::EIniFileException& e) {
+            failure = e.what();
+            return false;
+        }
+        pending_.erase(pending_.begin());
+    }
+    return true;
+}
+
 bool TIpAccessList::IsAdmitted(const std::string& address, int64_t now) const {
+    if (now == 0) now = ::time(nullptr);
+    // Bans not written yet are in force all the same.
+    for (const auto& ban : pending_)
+        if (ban.Address == address && TIpBan{address, ban.Until}.InForce(now)) return false;
     // SECURITY: lists that exist but cannot be read now (the last
     // descriptor is taken) refuse, rather than read as empty and admit.
     if (!ini_.Readable()) return false;
     const auto snapshot = ini_.Snapshot();
     if (!rules_ || snapshot != rulesFrom_) {
-        rules_ = std::make_unique<TAdmissionRules>(DenyList(), AllowList(),
-                                                   ParseBans(ini_.ReadSectionValues(kIpBanSection)));
+        rules_ = std::make_unique<TAdmissionRules>(
+            DenyList(), AllowList(), ParseBans(ini_.ReadSectionValues(kIpBanSection)));
         rulesFrom_ = snapshot;
     }
-    return rules_->IsAdmitted(address, now != 0 ? now : ::time(nullptr));
+    return rules_->IsAdmitted(address, now);
 }
 
 std::vector<std::string> TIpAccessList::ReadList(const char* section) const {

@@ -89,6 +89,17 @@ class TIpAccessList {
 
     const TIpBans& Bans() const { return bans_; }
 
+    // Bans an address (see TIpBans::Add) at once: when the file cannot take
+    // it now (another program holds the folder's lock, the disk is full),
+    // the ban is kept here, in force for admission, and written by a later
+    // WritePendingBans. Returns why it waits, the first time bans start
+    // waiting (empty otherwise); raises std::invalid_argument for a text
+    // that is no address.
+    std::string Ban(const std::string& address, int64_t until, size_t cap, bool byOperator);
+    // Writes the bans that wait; false (with the reason) when some still do.
+    bool WritePendingBans(std::string& failure);
+    size_t PendingBans() const { return pending_.size(); }
+
     // Erases both sections, then writes each list in order at IP0, IP1, ...
     // skipping blank items, so the numbering has no gaps.
     void Write(const std::vector<std::string>& denyList,
@@ -98,8 +109,16 @@ class TIpAccessList {
     std::vector<std::string> ReadList(const char* section) const;
     void WriteList(const char* section, const std::vector<std::string>& list) const;
 
+    struct TPendingBan {
+        std::string Address;
+        int64_t Until;
+        size_t Cap;
+        bool ByOperator;
+    };
+
     common::TIniFile ini_;
     TIpBans bans_;
+    std::vector<TPendingBan> pending_;
     // Made from the parse `rulesFrom_` while the file stays unchanged.
     mutable std::shared_ptr<const void> rulesFrom_;
     mutable std::unique_ptr<TAdmissionRules> rules_;

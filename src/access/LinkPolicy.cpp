@@ -1,5 +1,6 @@
 #include "access/LinkPolicy.h"
 
+#include "access/VirtualTree.h"
 #include "common/LinkResolver.h"
 #include "common/NativePath.h"
 #include "common/TextUtil.h"
@@ -79,7 +80,6 @@ std::optional<std::string> FollowLinks(const TAccessEntries& entries,
                                        const TAccessEntries& resolvedEntries,
                                        const std::string& nativePath, bool followLast,
                                        TFollowSymlinks policy) {
-    if (policy == TFollowSymlinks::All) return nativePath;
     const std::string local = common::LocalFormOf(nativePath);
     const auto real = common::ResolveLinks(local, followLast);
     if (!real) return std::nullopt;
@@ -87,6 +87,14 @@ std::optional<std::string> FollowLinks(const TAccessEntries& entries,
     // A folder keeps its trailing backslash.
     if (!nativePath.empty() && nativePath.back() == '\\' && resolved.back() != '\\')
         resolved += '\\';
+    // SECURITY: a no-access folder stays closed whatever way leads into it
+    // (a link, or an entry naming the folder a linked home leads to).
+    std::string item = resolved;
+    if (item.size() > 3 && item.back() == '\\') item.pop_back();
+    if (IsNoAccess(resolvedEntries, DirectoryPart(item)) ||
+        IsNoAccess(resolvedEntries, item + "\\"))
+        return std::nullopt;
+    if (policy == TFollowSymlinks::All) return nativePath;
     if (policy == TFollowSymlinks::None) {
         // Links in the operator's own folders are followed, none below them:
         // the path leads exactly where its granted folder leads.
@@ -95,8 +103,8 @@ std::optional<std::string> FollowLinks(const TAccessEntries& entries,
         const size_t index = static_cast<size_t>(lexical - entries.data());
         const std::string root = EntryPath(*lexical);
         const std::string realRoot = EntryPath(resolvedEntries[index]);
-        const std::string below = nativePath.size() > root.size() ? nativePath.substr(root.size())
-                                                                  : std::string();
+        const std::string below =
+            nativePath.size() > root.size() ? nativePath.substr(root.size()) : std::string();
         return SameNativePath(resolved, realRoot + below) ||
                        SameNativePath(resolved + "\\", realRoot + below)
                    ? std::optional<std::string>(resolved)

@@ -63,14 +63,17 @@ void TTreeHandlers::Install(ftp::TFtpServer& server) {
     server.OnValidateChange = check(TOperation::Change);
 }
 
-TFollowSymlinks TTreeHandlers::LinkPolicy() const {
-    return FollowSymlinks ? FollowSymlinks() : TFollowSymlinks::Inside;
+TFollowSymlinks TTreeHandlers::LinkPolicy(ftp::TFtpCtrlSocket& client) const {
+    const TFollowSymlinks policy = FollowSymlinks ? FollowSymlinks() : TFollowSymlinks::Inside;
+    // The engine acts on the real paths the checks leave, through no link.
+    client.ActLinks =
+        policy == TFollowSymlinks::All ? common::TLinks::Follow : common::TLinks::Refuse;
+    return policy;
 }
 
-bool TTreeHandlers::Follow(const TAccessEntries& entries, std::string& path,
-                           bool followLast) const {
-    const TFollowSymlinks policy = LinkPolicy();
-    if (policy == TFollowSymlinks::All) return true;
+bool TTreeHandlers::Follow(ftp::TFtpCtrlSocket& client, const TAccessEntries& entries,
+                           std::string& path, bool followLast) const {
+    const TFollowSymlinks policy = LinkPolicy(client);
     const auto real = FollowLinks(entries, ResolvedEntries(entries), path, followLast, policy);
     if (!real) return false;
     path = *real;
@@ -89,7 +92,7 @@ void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
         std::string real = NormalisePath(result.Directory);
         if (real.empty() || real.back() != '\\') real += '\\';
         real = MapVirtualPath(entries, client.HomeDir, real);
-        allowed = Follow(entries, real, true);
+        allowed = Follow(client, entries, real, true);
     }
     if (allowed)
         SessionEntry(client, FormatText(language_.Text(lang::sRepNow),
@@ -105,7 +108,7 @@ void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TF
                             detailed,
                             client.ListHidden,
                             client.ListMachine,
-                            LinkPolicy(),
+                            LinkPolicy(client),
                             time(nullptr)};
     // The engine takes it over: its transfer owns it from now on.
     client.Listing = std::make_unique<THostListingStream>(std::move(request));
@@ -118,7 +121,7 @@ void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpS
     // Sizes and times only of what the user may see: inside the tree and
     // not behind a no-access entry.
     if (!IsCovered(entries, normalised) || IsNoAccess(entries, DirectoryPart(mapped)) ||
-        IsNoAccess(entries, mapped + "\\") || !Follow(entries, mapped, true))
+        IsNoAccess(entries, mapped + "\\") || !Follow(client, entries, mapped, true))
         throw ftp::EFtpPathRefused("File not found");
     client.FileName = NamePart(mapped);
     client.SetDirectory(DirectoryPart(mapped));
@@ -175,8 +178,8 @@ void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& pat
     const bool mkd = operation == TOperation::Mkd;
     TOperationCheck check =
         access_control::CheckOperation(entries, client.HomeDir, path, RightOf(operation), mkd);
-    const TFollowSymlinks policy = LinkPolicy();
-    if (check.PlaceSet && policy != TFollowSymlinks::All) {
+    const TFollowSymlinks policy = LinkPolicy(client);
+    if (check.PlaceSet) {
         // SECURITY: where the links lead is where the operation acts, and the
         // rights are those of that place; a link out of the tree leads nowhere.
         const TAccessEntries resolved = ResolvedEntries(entries);

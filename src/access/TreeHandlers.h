@@ -39,10 +39,13 @@ class TTreeHandlers {
                         TOperation operation);
 
   private:
-    TFollowSymlinks LinkPolicy() const;
+    // The operator's link policy, told to the engine for the command (the
+    // session's ActLinks).
+    TFollowSymlinks LinkPolicy(ftp::TFtpCtrlSocket& client) const;
     // The real path `path` leads to as the policy follows its links; false
     // when the policy refuses it.
-    bool Follow(const TAccessEntries& entries, std::string& path, bool followLast) const;
+    bool Follow(ftp::TFtpCtrlSocket& client, const TAccessEntries& entries, std::string& path,
+                bool followLast) const;
     void SessionEntry(const ftp::TFtpCtrlSocket& client, const std::string& message);
     std::string User(const ftp::TFtpCtrlSocket& client) const;
     std::string File(const std::string& nativePath) const;

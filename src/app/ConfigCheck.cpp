@@ -144,11 +144,13 @@ void TFileCheck::CheckKey(const std::string& title, const TSectionRules& rules,
             return;
         }
     if (rules.AddressKeys) {
-        if (access_control::CanonicalAddress(line.Name).empty())
+        if (access_control::CanonicalAddress(line.Name).empty()) {
             Report(line.Number, title + " " + line.Name + " is no IPv4 or IPv6 address");
-        else if (const std::string problem = ValueProblem(*rules.AddressKeys, line.Value, configDir_);
-                 !problem.empty())
-            Report(line.Number, title + " " + line.Name + ": " + problem);
+        } else if (access_control::ParseBans({{line.Name, line.Value}}).empty()) {
+            Report(line.Number, title + " " + line.Name + ": \"" + line.Value +
+                                    "\" is not an expiry (seconds since the epoch, 0 for good, "
+                                    "optionally followed by \"operator\")");
+        }
         return;
     }
     Report(line.Number, title + ": unknown key " + line.Name);

@@ -1,14 +1,15 @@
 #include "common/FileSystem.h"
 
+#include "common/SafeOpen.h"
 #include "common/Stream.h"
 #include "common/TextUtil.h"
 
 #include <algorithm>
 
 #include <cctype>
-#include <cstring>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -86,13 +87,30 @@ bool StatEntry(int folderFd, const char* name, struct stat& st, bool& link) {
     return true;
 }
 
-bool StatOf(const std::string& native, struct stat& st) {
+bool StatOf(const std::string& native, struct stat& st, TLinks links = TLinks::Follow) {
     std::string local = LocalPathOf(native);
     if (local.empty()) return false;
     while (local.size() > 1 && local.back() == '/')
         local.pop_back();
-    return ::stat(local.c_str(), &st) == 0;
+    if (links == TLinks::Follow) return ::stat(local.c_str(), &st) == 0;
+    // Under Refuse the last component is not followed either: a link there
+    // is seen as itself (deleting or renaming it acts on it; opening it is
+    // refused).
+    if (local == "/") return ::stat("/", &st) == 0;
+    std::string name;
+    const TFd folder(OpenParent(local, name, links));
+    return folder.Valid() && ::fstatat(folder.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
+
+// The folder of a path and the path's last component, opened under `links`.
+struct TPlace {
+    TFd Folder;
+    std::string Name;
+    TPlace(const std::string& native, TLinks links) {
+        std::string local = LocalPathOf(native);
+        if (!local.empty()) Folder = TFd(OpenParent(local, Name, links));
+    }
+};
 
 } // namespace
 
@@ -105,9 +123,10 @@ bool MatchesMask(const std::string& name, const std::string& mask) {
     return false;
 }
 
-TFolderReader::TFolderReader(const std::string& nativeMask) {
+TFolderReader::TFolderReader(const std::string& nativeMask, TLinks links) {
     size_t cut = nativeMask.find_last_of('\\');
-    const std::string folder = cut == std::string::npos ? std::string() : nativeMask.substr(0, cut + 1);
+    const std::string folder =
+        cut == std::string::npos ? std::string() : nativeMask.substr(0, cut + 1);
     mask_ = cut == std::string::npos ? nativeMask : nativeMask.substr(cut + 1);
     folder_ = LocalPathOf(folder);
     stage_ = 3;
@@ -117,8 +136,19 @@ TFolderReader::TFolderReader(const std::string& nativeMask) {
         stage_ = 4; // the one entry the mask names
         return;
     }
-    dir_ = ::opendir(folder_.c_str());
-    if (dir_) stage_ = 0;
+    links_ = links;
+    const int fd = OpenLocal(folder_, O_RDONLY | O_DIRECTORY, 0, links);
+    if (fd < 0) return;
+    dir_ = ::fdopendir(fd);
+    if (!dir_) {
+        ::close(fd);
+        return;
+    }
+    stage_ = 0;
+}
+
+int TFolderReader::FolderFd() const {
+    return dir_ ? ::dirfd(static_cast<DIR*>(dir_)) : -1;
 }
 
 TFolderReader::~TFolderReader() {
@@ -129,7 +159,10 @@ bool TFolderReader::Next(TSearchRec& entry) {
     struct stat st {};
     if (stage_ == 4) {
         stage_ = 3;
-        if (!StatEntry(AT_FDCWD, (folder_ + mask_).c_str(), st, entry.Link)) return false;
+        TPlace place(LocalToNative(folder_ + mask_), links_);
+        if (!place.Folder.Valid() ||
+            !StatEntry(place.Folder.Get(), place.Name.c_str(), st, entry.Link))
+            return false;
         entry = RecordOf(mask_, st, entry.Link);
         return true;
     }
@@ -163,9 +196,9 @@ bool TFolderReader::NextFromFolder(TSearchRec& entry) {
     return false;
 }
 
-std::vector<TSearchRec> FindFiles(const std::string& nativeMask) {
+std::vector<TSearchRec> FindFiles(const std::string& nativeMask, TLinks links) {
     std::vector<TSearchRec> found;
-    TFolderReader reader(nativeMask);
+    TFolderReader reader(nativeMask, links);
     TSearchRec entry;
     while (reader.Next(entry))
         found.push_back(entry);
@@ -181,9 +214,9 @@ bool LinkRecordOf(const std::string& native, TSearchRec& entry) {
     return true;
 }
 
-std::optional<TSearchRec> EntryOf(const std::string& native) {
+std::optional<TSearchRec> EntryOf(const std::string& native, TLinks links) {
     struct stat st {};
-    if (!StatOf(native, st)) return std::nullopt;
+    if (!StatOf(native, st, links)) return std::nullopt;
     std::string name = native;
     while (name.size() > 3 && name.back() == '\\')
         name.pop_back();
@@ -191,72 +224,90 @@ std::optional<TSearchRec> EntryOf(const std::string& native) {
     return RecordOf(cut == std::string::npos ? name : name.substr(cut + 1), st, false);
 }
 
-bool FileExists(const std::string& native) {
+bool FileExists(const std::string& native, TLinks links) {
     struct stat st {};
-    return StatOf(native, st) && !S_ISDIR(st.st_mode);
+    return StatOf(native, st, links) && !S_ISDIR(st.st_mode);
 }
 
-bool DirectoryExists(const std::string& native) {
+bool DirectoryExists(const std::string& native, TLinks links) {
     struct stat st {};
-    return StatOf(native, st) && S_ISDIR(st.st_mode);
+    return StatOf(native, st, links) && S_ISDIR(st.st_mode);
 }
 
-bool AnyEntryExists(const std::string& native) {
+bool AnyEntryExists(const std::string& native, TLinks links) {
     struct stat st {};
-    return StatOf(native, st);
+    return StatOf(native, st, links);
 }
 
-bool CreateDir(const std::string& native) {
-    std::string local = LocalPathOf(native);
-    return !local.empty() && ::mkdir(local.c_str(), 0755) == 0;
+// Every change below acts on the entry by its name in its opened folder: the
+// folder is the one the path led to when it was opened (under Refuse, through
+// no link), whatever is renamed meanwhile.
+
+bool CreateDir(const std::string& native, TLinks links) {
+    const TPlace place(native, links);
+    return place.Folder.Valid() && ::mkdirat(place.Folder.Get(), place.Name.c_str(), 0755) == 0;
 }
 
-bool RemoveDir(const std::string& native) {
-    std::string local = LocalPathOf(native);
-    return !local.empty() && ::rmdir(local.c_str()) == 0;
+bool RemoveDir(const std::string& native, TLinks links) {
+    const TPlace place(native, links);
+    return place.Folder.Valid() &&
+           ::unlinkat(place.Folder.Get(), place.Name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-bool DeleteFileAt(const std::string& native) {
-    std::string local = LocalPathOf(native);
+bool DeleteFileAt(const std::string& native, TLinks links) {
+    const TPlace place(native, links);
     struct stat st {};
-    if (local.empty() || ::lstat(local.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    return ::unlink(local.c_str()) == 0;
+    if (!place.Folder.Valid() ||
+        ::fstatat(place.Folder.Get(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISDIR(st.st_mode))
+        return false;
+    return ::unlinkat(place.Folder.Get(), place.Name.c_str(), 0) == 0;
 }
 
-bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace) {
-    std::string from = LocalPathOf(fromNative), to = LocalPathOf(toNative);
-    while (from.size() > 1 && from.back() == '/')
-        from.pop_back();
-    while (to.size() > 1 && to.back() == '/')
-        to.pop_back();
-    if (from.empty() || to.empty()) return false;
-    if (replace) return ::rename(from.c_str(), to.c_str()) == 0;
+bool DeleteSameFile(const std::string& native, int openFd, TLinks links) {
+    const TPlace place(native, links);
+    struct stat there {
+    }, open{};
+    // SECURITY: only the very file still open here, never what now stands
+    // under its old name.
+    if (!place.Folder.Valid() || ::fstat(openFd, &open) != 0 ||
+        ::fstatat(place.Folder.Get(), place.Name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+        there.st_dev != open.st_dev || there.st_ino != open.st_ino)
+        return false;
+    return ::unlinkat(place.Folder.Get(), place.Name.c_str(), 0) == 0;
+}
+
+bool RenameEntry(const std::string& fromNative, const std::string& toNative, bool replace,
+                 TLinks links) {
+    const TPlace from(fromNative, links), to(toNative, links);
+    if (!from.Folder.Valid() || !to.Folder.Valid()) return false;
+    const int f = from.Folder.Get(), t = to.Folder.Get();
+    const char *fromName = from.Name.c_str(), *toName = to.Name.c_str();
+    if (replace) return ::renameat(f, fromName, t, toName) == 0;
     // Never over something that appeared since the caller looked.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+    if (::renameat2(f, fromName, t, toName, RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without that flag: look, then rename.
     struct stat st {};
-    return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT &&
-           ::rename(from.c_str(), to.c_str()) == 0;
+    return ::fstatat(t, toName, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+           ::renameat(f, fromName, t, toName) == 0;
 }
 
 namespace {
 
 // SECURITY: the entry itself, never what a symbolic link in its place points
 // at (a link planted in the tree must not carry a change outside it).
-int OpenNoFollow(const std::string& native) {
-    std::string local = LocalPathOf(native);
-    while (local.size() > 1 && local.back() == '/')
-        local.pop_back();
-    if (local.empty()) return -1;
-    return ::open(local.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+int OpenNoFollow(const std::string& native, TLinks links) {
+    const TPlace place(native, links);
+    if (!place.Folder.Valid()) return -1;
+    return ::openat(place.Folder.Get(), place.Name.c_str(),
+                    O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
 }
 
 } // namespace
 
-bool SetFileTime(const std::string& native, time_t mtime) {
-    const int fd = OpenNoFollow(native);
+bool SetFileTime(const std::string& native, time_t mtime, TLinks links) {
+    const int fd = OpenNoFollow(native, links);
     if (fd < 0) return false;
     timespec times[2] = {{mtime, 0}, {mtime, 0}};
     const bool ok = ::futimens(fd, times) == 0;
@@ -264,8 +315,8 @@ bool SetFileTime(const std::string& native, time_t mtime) {
     return ok;
 }
 
-bool SetFileMode(const std::string& native, unsigned mode) {
-    const int fd = OpenNoFollow(native);
+bool SetFileMode(const std::string& native, unsigned mode, TLinks links) {
+    const int fd = OpenNoFollow(native, links);
     if (fd < 0) return false;
     // Permission bits only: never set-user-ID, set-group-ID or sticky.
     const bool ok = ::fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0;
@@ -273,15 +324,15 @@ bool SetFileMode(const std::string& native, unsigned mode) {
     return ok;
 }
 
-int64_t FileSizeOf(const std::string& native) {
+int64_t FileSizeOf(const std::string& native, TLinks links) {
     struct stat st {};
-    if (!StatOf(native, st) || S_ISDIR(st.st_mode)) return -1;
+    if (!StatOf(native, st, links) || S_ISDIR(st.st_mode)) return -1;
     return static_cast<int64_t>(st.st_size);
 }
 
-bool FileTimeOf(const std::string& native, time_t& mtime) {
+bool FileTimeOf(const std::string& native, time_t& mtime, TLinks links) {
     struct stat st {};
-    if (!StatOf(native, st)) return false;
+    if (!StatOf(native, st, links)) return false;
     mtime = st.st_mtime;
     return true;
 }

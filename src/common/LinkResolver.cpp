@@ -10,8 +10,11 @@ namespace common {
 
 namespace {
 
-// The system's own limit on links followed in one path.
+// The system's own limit on links followed in one path, and a limit on the
+// components looked at in all: link targets full of "x/../x/.." would
+// otherwise cost tens of thousands of looks for one path.
 constexpr int kMaxLinks = 40;
+constexpr int kMaxComponents = 1024;
 
 std::vector<std::string> Components(const std::string& path) {
     std::vector<std::string> parts;
@@ -39,7 +42,9 @@ std::optional<std::string> ResolveLinks(const std::string& localPath, bool follo
     std::deque<std::string> todo(first.begin(), first.end());
     std::string resolved; // without a trailing slash; empty is the root
     int links = 0;
+    int looked = 0;
     while (!todo.empty()) {
+        if (++looked > kMaxComponents) return std::nullopt;
         const std::string part = std::move(todo.front());
         todo.pop_front();
         if (part == ".") continue;

@@ -12,7 +12,8 @@ namespace common {
 // delete or a rename acts on the link itself). "." and ".." are taken as
 // the system takes them: after a link, ".." leaves the link's target.
 // Components that do not exist are kept as they stand. Nothing when the
-// links nest too deep (a loop) or the path is not absolute.
+// links nest too deep (a loop), the path (with what its links add) runs
+// over a thousand components, or it is not absolute.
 std::optional<std::string> ResolveLinks(const std::string& localPath, bool followLast);
 
 // The path runs through no symbolic link (in any of its existing components).

@@ -34,7 +34,7 @@ int64_t TMemoryStream::Seek(int64_t position) {
     return pos_;
 }
 
-TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
+TFileStream::TFileStream(const std::string& nativePath, Mode mode, TLinks links) {
     std::string local = LocalPathOf(nativePath);
     if (local.empty()) throw std::runtime_error("No such file or directory");
     // SECURITY: a FIFO or device in the tree would make the open wait (for a
@@ -59,7 +59,7 @@ TFileStream::TFileStream(const std::string& nativePath, Mode mode) {
         flags |= O_WRONLY | O_CREAT | O_EXCL;
         break;
     }
-    fd_ = ::open(local.c_str(), flags, 0644);
+    fd_ = OpenLocal(local, flags, 0644, links);
     if (fd_ < 0) throw std::runtime_error(std::strerror(errno));
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {

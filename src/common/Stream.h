@@ -2,6 +2,8 @@
 // (listings, host-supplied content).
 #pragma once
 
+#include "common/SafeOpen.h"
+
 #include <cstdint>
 #include <string>
 
@@ -47,7 +49,8 @@ class TFileStream : public TStream {
     };
     // Raises std::runtime_error with the system's reason (never the path,
     // which may be one the client must not see) when it cannot open.
-    TFileStream(const std::string& nativePath, Mode mode);
+    // `links`: the rule of SafeOpen.h for the path's symbolic links.
+    TFileStream(const std::string& nativePath, Mode mode, TLinks links = TLinks::Follow);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;

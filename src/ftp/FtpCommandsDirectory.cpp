@@ -77,9 +77,9 @@ void TFtpServer::CommandMKD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
             answer = "550 '" + shown + "': can't create directory.";
         else if (params.empty())
             answer = "501 Syntax error in parameter.";
-        else if (common::FileExists(check.Path))
+        else if (common::FileExists(check.Path, client.ActLinks))
             answer = "550 '" + shown + "': file or directory already exists.";
-        else if (!common::CreateDir(check.Path))
+        else if (!common::CreateDir(check.Path, client.ActLinks))
             answer = "550 '" + shown + "': can't create directory.";
         else
             answer = Reply257(QuotedPath(BackslashToSlash(shown)), " directory created.");
@@ -98,9 +98,9 @@ void TFtpServer::CommandRMD(TFtpCtrlSocket& client, TFtpString&, TFtpString& par
         answer = "550 Cannot remove directory.";
     else if (params.empty())
         answer = "501 Syntax error in parameter.";
-    else if (!common::AnyEntryExists(path))
+    else if (!common::AnyEntryExists(path, client.ActLinks))
         answer = "550 '" + shown + "': No such Directory.";
-    else if (!common::RemoveDir(path))
+    else if (!common::RemoveDir(path, client.ActLinks))
         answer = "550 '" + shown + "': can't remove directory.";
     else
         answer = "250 '" + shown + "': directory removed.";

@@ -126,8 +126,9 @@ void TFtpServer::SiteChmod(TFtpCtrlSocket& client, const std::string& args, TFtp
     }
     TDirectoryGuard restore(client);
     const TCheckedPath check = CheckWith(OnValidateChange, client, name);
-    if (!check.Allowed || !common::AnyEntryExists(check.Path) ||
-        !common::SetFileMode(check.Path, static_cast<unsigned>(std::stoul(modeText, nullptr, 8))))
+    if (!check.Allowed || !common::AnyEntryExists(check.Path, client.ActLinks) ||
+        !common::SetFileMode(check.Path, static_cast<unsigned>(std::stoul(modeText, nullptr, 8)),
+                             client.ActLinks))
         answer = "550 '" + check.Shown + "': can't change mode.";
     else
         answer = "200 SITE CHMOD command successful.";
@@ -177,9 +178,9 @@ void TFtpServer::ChangeFileTime(TFtpCtrlSocket& client, const std::string& name,
     const TCheckedPath check = CheckWith(OnValidateChange, client, name);
     if (!check.Allowed)
         answer = "550 '" + check.Shown + "': permission denied.";
-    else if (!common::FileExists(check.Path))
+    else if (!common::FileExists(check.Path, client.ActLinks))
         answer = "550 '" + check.Shown + "': no such file or directory.";
-    else if (!common::SetFileTime(check.Path, mtime))
+    else if (!common::SetFileTime(check.Path, mtime, client.ActLinks))
         answer = "550 '" + check.Shown + "': can't set the time.";
     else
         answer = done;

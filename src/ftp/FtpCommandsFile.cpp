@@ -18,9 +18,9 @@ void TFtpServer::CommandDELE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "550 Permission denied.";
     else if (params.empty())
         answer = "501 Syntax error in parameter.";
-    else if (!common::FileExists(check.Path))
+    else if (!common::FileExists(check.Path, client.ActLinks))
         answer = "550 '" + check.Shown + "': no such file or directory.";
-    else if (common::DeleteFileAt(check.Path))
+    else if (common::DeleteFileAt(check.Path, client.ActLinks))
         answer = "250 File '" + check.Shown + "' deleted.";
     else
         answer = "450 File '" + check.Shown + "' can't be deleted.";
@@ -36,7 +36,7 @@ void TFtpServer::CommandRNFR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "550 Cannot RNFR.";
     } else if (params.empty()) {
         answer = "501 Syntax error is parameter.";
-    } else if (common::AnyEntryExists(check.Path)) {
+    } else if (common::AnyEntryExists(check.Path, client.ActLinks)) {
         client.FromFileName = check.Path;
         client.FromFileShown = check.Shown;
         answer = "350 File exists, ready for destination name.";
@@ -61,22 +61,24 @@ void TFtpServer::CommandRNTO(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         answer = "550 Cannot RNTO.";
     } else if (params.empty()) {
         answer = "501 Syntax error in parameter.";
-    } else if (!common::FileExists(from) && !common::DirectoryExists(from)) {
+    } else if (!common::FileExists(from, client.ActLinks) &&
+               !common::DirectoryExists(from, client.ActLinks)) {
         answer = "550 '" + fromShown + "': No such File or Directory.";
     } else {
         // "Write, then rename over the old one" (temporary-file uploads):
         // a file replaces a file where the account may delete it. A folder
         // is never replaced, nor replaces anything.
-        const bool replace = common::FileExists(from) && common::FileExists(check.Path) &&
+        const bool replace = common::FileExists(from, client.ActLinks) &&
+                             common::FileExists(check.Path, client.ActLinks) &&
                              MayReplace(client, params, check.Path);
-        if (!replace && common::AnyEntryExists(check.Path)) {
+        if (!replace && common::AnyEntryExists(check.Path, client.ActLinks)) {
             answer = "553 '" + check.Shown + "': file already exists.";
             return;
         }
         client.ToFileName = check.Path;
-        if (common::RenameEntry(from, client.ToFileName, replace))
+        if (common::RenameEntry(from, client.ToFileName, replace, client.ActLinks))
             answer = "250 File '" + fromShown + "' renamed to '" + check.Shown + "'.";
-        else if (common::AnyEntryExists(check.Path))
+        else if (common::AnyEntryExists(check.Path, client.ActLinks))
             answer = "553 '" + check.Shown + "': file already exists.";
         else
             answer = "450 File '" + fromShown + "' can't be renamed.";
@@ -105,7 +107,7 @@ void TFtpServer::CommandSIZE(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         return;
     }
     try {
-        int64_t size = common::FileSizeOf(*path);
+        int64_t size = common::FileSizeOf(*path, client.ActLinks);
         if (size < 0)
             answer = "550 Command failed: File not found.";
         else
@@ -136,7 +138,8 @@ void TFtpServer::CommandMDTM(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
         return;
     }
     time_t mtime = 0;
-    if (!common::FileExists(*checked) || !common::FileTimeOf(*checked, mtime)) {
+    if (!common::FileExists(*checked, client.ActLinks) ||
+        !common::FileTimeOf(*checked, mtime, client.ActLinks)) {
         answer = missing;
         return;
     }

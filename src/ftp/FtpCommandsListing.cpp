@@ -34,7 +34,7 @@ void TFtpServer::CommandMLST(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     auto find = [&](const std::string& name) -> std::optional<common::TSearchRec> {
         const std::optional<std::string> path = PathAfterHook(client, name);
         if (!path) return std::nullopt;
-        return common::EntryOf(*path);
+        return common::EntryOf(*path, client.ActLinks);
     };
     std::optional<common::TSearchRec> entry = find(shown);
     if (!entry && shown.back() != '/') entry = find(shown + "/");
@@ -56,11 +56,12 @@ bool TFtpServer::CheckListedPath(TFtpCtrlSocket& client, const std::string& path
     const std::string shown = path.empty() ? "." : path;
     TDirectoryGuard guard(client);
     const std::optional<std::string> real = PathAfterHook(client, path);
-    if (real && (folder ? common::DirectoryExists(*real) : common::AnyEntryExists(*real)))
+    if (real && (folder ? common::DirectoryExists(*real, client.ActLinks)
+                        : common::AnyEntryExists(*real, client.ActLinks)))
         return true;
     // A folder listing of a file is a wrong argument; of nothing (or of
     // what the account may not see), a missing one.
-    if (real && common::AnyEntryExists(*real))
+    if (real && common::AnyEntryExists(*real, client.ActLinks))
         answer = "501 '" + shown + "': not a directory.";
     else
         answer = "550 '" + shown + "': no such file or directory.";

@@ -108,6 +108,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     int64_t TotalDownload = 0;
     // Offset the timed transfer started from, so only the bytes it moved count.
     int64_t TransferStartPos = 0;
+    // How the engine acts on the paths the host checked: without following
+    // any symbolic link (the host resolved them) unless the operator lets
+    // every link be followed.
+    common::TLinks ActLinks = common::TLinks::Follow;
     // The user the transfer was checked for: its log lines name this user
     // even when the client sends USER while it runs.
     std::string TransferUser;

@@ -47,10 +47,10 @@ TFtpServer::OpenDownloadFile(TFtpCtrlSocket& client, const std::string& shown, T
     // Opened before the 150: a missing or unreadable file is answered at
     // once, so no client makes an empty local file for it.
     try {
-        return std::make_unique<common::TFileStream>(client.FilePath,
-                                                     common::TFileStream::fmOpenRead);
+        return std::make_unique<common::TFileStream>(
+            client.FilePath, common::TFileStream::fmOpenRead, client.ActLinks);
     } catch (const std::exception& e) {
-        answer = common::FileExists(client.FilePath)
+        answer = common::FileExists(client.FilePath, client.ActLinks)
                      ? "550 '" + shown + "': " + Reason(e) + "."
                      : "550 '" + shown + "': no such file or directory.";
         return nullptr;

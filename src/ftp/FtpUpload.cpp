@@ -67,7 +67,7 @@ void TFtpServer::CommandStoreFile(TFtpCtrlSocket& client, TFtpString& params, TF
         return;
     }
     // A resume point past the end would make a sparse file of any size.
-    const int64_t size = common::FileSizeOf(check.Path);
+    const int64_t size = common::FileSizeOf(check.Path, client.ActLinks);
     if (client.RestartPos > 0 && client.RestartPos > (size < 0 ? 0 : size)) {
         answer = "554 Requested action not taken: invalid REST parameter.";
         return;
@@ -90,14 +90,14 @@ std::unique_ptr<common::TFileStream> TFtpServer::OpenUploadFile(TFtpCtrlSocket& 
                                                                 const std::string& shown,
                                                                 TFtpString& answer, bool& created) {
     using common::TFileStream;
-    const bool existed = common::AnyEntryExists(client.FilePath);
+    const bool existed = common::AnyEntryExists(client.FilePath, client.ActLinks);
     const bool append = client.CurrentCommand == ftpcAPPE;
     const TFileStream::Mode mode = append                              ? TFileStream::fmAppend
                                    : client.CurrentCommand == ftpcSTOU ? TFileStream::fmCreateNew
                                                                        : TFileStream::fmOpenWrite;
     std::unique_ptr<TFileStream> file;
     try {
-        file = std::make_unique<TFileStream>(client.FilePath, mode);
+        file = std::make_unique<TFileStream>(client.FilePath, mode, client.ActLinks);
     } catch (const std::exception& e) {
         answer = "550 '" + shown + "': " + Reason(e) + ".";
         return nullptr;
@@ -166,12 +166,13 @@ void TFtpServer::CommandSTOU(TFtpCtrlSocket& client, TFtpString&, TFtpString&, T
                 answer = "503 Use PORT or PASV first.";
                 return;
             }
-            if (common::AnyEntryExists(client.FilePath)) continue;
+            if (common::AnyEntryExists(client.FilePath, client.ActLinks)) continue;
             bool created = false;
             std::unique_ptr<common::TFileStream> file =
                 OpenUploadFile(client, shown, answer, created);
             if (!file) {
-                if (common::AnyEntryExists(client.FilePath)) continue; // taken meanwhile
+                if (common::AnyEntryExists(client.FilePath, client.ActLinks))
+                    continue; // taken meanwhile
                 return;
             }
             BeginUpload(client, std::move(file), created);
@@ -322,9 +323,13 @@ void TFtpServer::UploadEnded(TFtpCtrlSocket& client, TTransfer& transfer) {
     // never wrote goes again.
     const bool neverWritten = transfer.CreatedFile && !transfer.Connected && transfer.Stream &&
                               transfer.Stream->Size() == 0;
+    // SECURITY: the very file it made, found through the folders as they
+    // are now: never what stands under that name by now.
+    if (auto* file = dynamic_cast<common::TFileStream*>(transfer.Stream.get());
+        file && neverWritten)
+        common::DeleteSameFile(client.FilePath, file->Handle(), client.ActLinks);
     transfer.Stream.reset();
     transfer.Pipe.reset();
-    if (neverWritten) common::DeleteFileAt(client.FilePath);
     // The host hears of a connection that could not be made as a failure.
     uint16_t error = transfer.End == TTransferEnd::Complete ? 0 : transfer.LostError;
     if (transfer.End != TTransferEnd::Complete && error == 0) error = net::WSAENOTCONN;

@@ -121,8 +121,11 @@ bool THost::Ban(size_t row, int minutes) {
     // Expiries are wall-clock times, as admission reads them.
     const int64_t until = minutes > 0 ? ::time(nullptr) + int64_t{minutes} * 60 : 0;
     try {
-        policy_.IpList.Bans().Add(address, until,
-                                  static_cast<size_t>(monitor_->Guards().MaxAutoBans));
+        // In force at once; written now or, when the file cannot take it
+        // yet, at a later tick (the operator hears why it waits).
+        const std::string waits = policy_.IpList.Ban(
+            address, until, static_cast<size_t>(monitor_->Guards().MaxAutoBans), true);
+        if (!waits.empty()) Report(waits);
     } catch (const std::exception& e) {
         // The operator hears it; the client is still sent away.
         Report(e.what());

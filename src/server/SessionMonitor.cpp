@@ -132,7 +132,10 @@ void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
     const int64_t until =
         guards_.BanMinutes > 0 ? ::time(nullptr) + int64_t{guards_.BanMinutes} * 60 : 0;
     try {
-        policy_.IpList.Bans().Add(address, until, static_cast<size_t>(guards_.MaxAutoBans));
+        // In force at once; written now or at a later tick, never waited for.
+        const std::string waits =
+            policy_.IpList.Ban(address, until, static_cast<size_t>(guards_.MaxAutoBans), false);
+        if (!waits.empty() && policy_.Report) policy_.Report(waits);
     } catch (const std::exception& e) {
         if (policy_.Report) policy_.Report(e.what());
         return;
@@ -151,6 +154,9 @@ void TSessionMonitor::LoginFailed(const ftp::TFtpCtrlSocket& client) {
 }
 
 void TSessionMonitor::LiftExpiredBans() {
+    // Bans that could not be written yet are tried again first.
+    std::string failure;
+    if (policy_.IpList.PendingBans() > 0) policy_.IpList.WritePendingBans(failure);
     std::vector<std::string> lifted;
     try {
         lifted = policy_.IpList.Bans().LiftExpired(WallSeconds());
