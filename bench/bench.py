@@ -26,6 +26,9 @@ CORES = os.cpu_count() or 1
 
 SMALL_FILES, LIST_FILES, IDLE_SESSIONS, MANY_SESSIONS, ACCOUNTS = 500, 10000, 1000, 10000, 10000
 ADDRESS_ENTRIES = 10000
+# The capped download: MaxSpeed in KB/s (1024 bytes) nearest 10 MB/s, and
+# the size of its file.
+CAP_KBS, CAPPED_MIB = 9766, 64
 
 
 def raise_fd_limit():
@@ -42,6 +45,8 @@ def make_home(base, size_mib):
         for _ in range(size_mib):
             f.write(chunk)
     shutil.copy(os.path.join(home, "data.bin"), os.path.join(base, "upload.bin"))
+    with open(os.path.join(home, "capped.bin"), "wb") as f:
+        f.write(os.urandom(CAPPED_MIB << 20))
     for i in range(1, SMALL_FILES + 1):
         with open(os.path.join(home, "small", "f%d.bin" % i), "wb") as f:
             f.write(os.urandom(4096))
@@ -253,6 +258,26 @@ def callgrind_count(base, home, binary, sessions):
     raise RuntimeError("no callgrind total")
 
 
+def capped(base, home, binary):
+    """A download under the account's cap of CAP_KBS: the rate it reached
+    against the cap (1.0: exactly the cap; a cap is never exceeded)."""
+    users = account_section_with(home, "MaxSpeed=%d\n" % CAP_KBS)
+    server = peers.Brevant(base, home, binary, users)
+    server.start()
+    try:
+        results, _, _ = Clients(server).run("retr", 1, "capped.bin")
+    finally:
+        server.stop()
+    r = results[0]
+    if r["bytes"] != CAPPED_MIB << 20:
+        raise RuntimeError("the capped download moved %d bytes" % r["bytes"])
+    return r["bytes"] / (r["end"] - r["start"]) / (CAP_KBS * 1024)
+
+
+def account_section_with(home, keys):
+    return peers.account_section("bench", home) + keys
+
+
 def median(values):
     return statistics.median(values) if values else None
 
@@ -307,7 +332,7 @@ def main():
         values = {(r[0], s.name): [] for r in rows for s in servers}
         cpu = {(r[0], s.name): [] for r in rows for s in servers}
         busy = {r[0]: [] for r in rows}
-        extra = {"many": [], "accounts": [], "admission": []}
+        extra = {"many": [], "accounts": [], "admission": [], "capped": []}
         for round_no in range(args.rounds):
             order = servers[round_no % len(servers):] + servers[:round_no % len(servers)]
             for key, label, *_ in rows:
@@ -337,6 +362,11 @@ def main():
                 print("round %d  accounts: 1 account %.0f logins/s, %d accounts %.0f logins/s"
                       % (round_no + 1, one, ACCOUNTS, many), flush=True)
 
+            if not only or "capped" in only:
+                extra["capped"].append(capped(base, home, binary))
+                print("round %d  capped: %.2f MB/s under a cap of %.2f MB/s"
+                      % (round_no + 1, extra["capped"][-1] * CAP_KBS * 1024 / 1e6,
+                         CAP_KBS * 1024 / 1e6), flush=True)
             if not only or "admission" in only:
                 extra["admission"].append(admission(base, home, binary, work))
                 print("round %d  admission: 10 entries %.0f logins/s, %d entries %.0f logins/s"
@@ -382,6 +412,14 @@ def main():
                       % (label, fmt(median([b for _, b in extra[name]])),
                          " | ".join("" for _ in names[1:]), ratio, target,
                          "met" if ratio >= target else "NOT met"))
+
+        if extra["capped"]:
+            ratio = median(extra["capped"])
+            print("| capped: download under MaxSpeed %d KB/s (%.2f MB/s), rate / cap | %s | %s "
+                  "| %.3f | 0.95 to 1.0 %s |"
+                  % (CAP_KBS, CAP_KBS * 1024 / 1e6, fmt(ratio * CAP_KBS * 1024 / 1e6),
+                     " | ".join("" for _ in names[1:]), ratio,
+                     "met" if 0.95 <= ratio <= 1.0 else "NOT met"))
 
         print()
         print("Server CPU per operation, ms (download/upload: per transfer).")

@@ -39,6 +39,7 @@ TAccountForm LoadAccountForm(const TAccountStore& store, const std::string& logi
     f.MaxUser = store.ReadInteger(login, keys::MaxUser);
     f.MaxUserIP = store.ReadInteger(login, keys::MaxUserIP);
     f.MaxSpeed = store.ReadInteger(login, keys::MaxSpeed);
+    f.MaxUploadSpeed = store.ReadInteger(login, keys::MaxUploadSpeed);
     f.VirtualDir = store.ReadBool(login, keys::VirtualDir);
     f.UserDisable = store.ReadBool(login, keys::UserDisable);
     f.EnterMessage = IfFileExists(store.ReadString(login, keys::EnterMessage));
@@ -63,6 +64,7 @@ void SaveAccountForm(const TAccountStore& store, const std::string& login, const
         store.WriteBool(login, keys::VirtualDir, f.VirtualDir);
         store.WriteInteger(login, keys::TimeOut, f.TimeOut);
         store.WriteInteger(login, keys::MaxSpeed, f.MaxSpeed);
+        store.WriteInteger(login, keys::MaxUploadSpeed, f.MaxUploadSpeed);
         store.WriteInteger(login, keys::MaxUser, f.MaxUser);
         store.WriteInteger(login, keys::MaxUserIP, f.MaxUserIP);
         store.WriteString(login, keys::EnterMessage, common::Unquoted(f.EnterMessage));

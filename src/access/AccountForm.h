@@ -20,6 +20,7 @@ struct TAccountForm {
     bool VirtualDir = false;
     int32_t TimeOut = 0;
     int32_t MaxSpeed = 0;
+    int32_t MaxUploadSpeed = 0;
     int32_t MaxUser = 0;
     int32_t MaxUserIP = 0;
     std::string EnterMessage; // shown only while the file exists
@@ -43,7 +44,7 @@ std::string LoginNameProblem(const std::string& login);
 TAccountForm LoadAccountForm(const TAccountStore& store, const std::string& login);
 
 // Writes the login in the editor's order: Password (unless the field begins
-// with "<<"), UserDisable, VirtualDir, Time-Out, MaxSpeed, MaxUser,
+// with "<<"), UserDisable, VirtualDir, Time-Out, MaxSpeed, MaxUploadSpeed, MaxUser,
 // MaxUserIP, EnterMessage, ExitMessage (enclosing quotes dropped),
 // HomePath, the access entries, then the ratio keys (or their removal).
 // All of it or, when the file refuses the write, none: raises

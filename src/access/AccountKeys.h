@@ -18,6 +18,7 @@ namespace access_control::keys {
     K(VirtualDir, "", "VirtualDir", Boolean, 0, 1, "0")                                            \
     K(TimeOut, "", "Time-Out", Integer, 0, ::core::kNoLimit, "0")                                  \
     K(MaxSpeed, "", "MaxSpeed", Integer, 0, ::core::kNoLimit, "0")                                 \
+    K(MaxUploadSpeed, "", "MaxUploadSpeed", Integer, 0, ::core::kNoLimit, "0")                     \
     K(MaxUser, "", "MaxUser", Integer, 0, ::core::kNoLimit, "0")                                   \
     K(MaxUserIP, "", "MaxUserIP", Integer, 0, ::core::kNoLimit, "0")                               \
     K(EnterMessage, "", "EnterMessage", MessageFile, 0, 0, "")                                     \
@@ -29,7 +30,9 @@ namespace access_control::keys {
     K(TypeRatio, "", "TypeRatio", Integer, 0, 3, "0")                                              \
     K(Credit, "", "Credit", Integer, 0, ::core::kNoLimit, "0")                                     \
     K(TotalDownload, "", "TotalDownload", Integer, 0, ::core::kNoLimit64, "0")                     \
-    K(TotalUpload, "", "TotalUpload", Integer, 0, ::core::kNoLimit64, "0")
+    K(TotalUpload, "", "TotalUpload", Integer, 0, ::core::kNoLimit64, "0")                         \
+    K(TotalFilesDown, "", "TotalFilesDown", Integer, 0, ::core::kNoLimit64, "0")                   \
+    K(TotalFilesUp, "", "TotalFilesUp", Integer, 0, ::core::kNoLimit64, "0")
 
 BREVANT_ACCOUNT_KEYS(BREVANT_KEY_CONSTANT)
 

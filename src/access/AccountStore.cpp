@@ -27,7 +27,17 @@ bool IsDirKey(const std::string& key) {
 }
 
 const char* TotalKey(TTotalKind kind) {
-    return kind == tkDownload ? keys::TotalDownload : keys::TotalUpload;
+    switch (kind) {
+    case tkDownload:
+        return keys::TotalDownload;
+    case tkUpload:
+        return keys::TotalUpload;
+    case tkFilesDown:
+        return keys::TotalFilesDown;
+    case tkFilesUp:
+        break;
+    }
+    return keys::TotalFilesUp;
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 
 namespace access_control {
 
-// Which of the two transfer totals of an account.
-enum TTotalKind { tkDownload, tkUpload };
+// Which of the transfer totals of an account: bytes, and files moved.
+enum TTotalKind { tkDownload, tkUpload, tkFilesDown, tkFilesUp };
 
 // users.ini inside the given configuration folder.
 std::string UsersIniPath(const std::string& configDir);

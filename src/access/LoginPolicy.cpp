@@ -126,6 +126,8 @@ void FtpServerAuthenticate(TPolicyContext& ctx, ftp::TFtpServer& server,
 
         client.TotalDownload = CurrentTotal(ctx, userName, tkDownload);
         client.TotalUpload = CurrentTotal(ctx, userName, tkUpload);
+        client.TotalFilesDown = CurrentTotal(ctx, userName, tkFilesDown);
+        client.TotalFilesUp = CurrentTotal(ctx, userName, tkFilesUp);
     }
 
     if (authenticated)

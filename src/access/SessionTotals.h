@@ -10,12 +10,16 @@
 
 namespace access_control {
 
-// Counts bytes a transfer of the session moved: the session counter, the
+// Counts bytes (or files) a transfer of the session moved: the session counter, the
 // session's copy of the account's total, and the account's stored total,
 // which the totals writer stores within a second. The bytes count for the
 // account the session logged in as, never a name a later USER gave.
 void AddTransferredBytes(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, TTotalKind kind,
                          int64_t bytes);
+
+// The login the session was counted under (its name at login), or its
+// user name when it is not counted.
+std::string CountedLogin(const TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client);
 
 // At the end of a session counted as `row`: both totals of its account are
 // stored soon (each key written even when nothing was moved).

@@ -19,6 +19,20 @@ int64_t SaturatedSum(int64_t a, int64_t b) {
 
 } // namespace
 
+int64_t& TTotalsWriter::TDelta::Of(TTotalKind kind) {
+    switch (kind) {
+    case tkDownload:
+        return Download;
+    case tkUpload:
+        return Upload;
+    case tkFilesDown:
+        return FilesDown;
+    case tkFilesUp:
+        break;
+    }
+    return FilesUp;
+}
+
 TTotalsWriter::TTotalsWriter(std::string usersIniPath) : store_(std::move(usersIniPath)) {
     // The writer may wait for a lock held by a tool; the loop never waits for it.
     thread_ = std::thread([this] { Run(); });
@@ -38,7 +52,7 @@ void TTotalsWriter::Add(const std::string& login, TTotalKind kind, int64_t bytes
     std::lock_guard<std::mutex> lock(mutex_);
     TDelta& delta = waiting_[common::UpperCase(login)];
     if (delta.Login.empty()) delta.Login = login;
-    int64_t& field = kind == tkDownload ? delta.Download : delta.Upload;
+    int64_t& field = delta.Of(kind);
     field = SaturatedSum(field, bytes);
     wake_.notify_all();
 }
@@ -61,8 +75,7 @@ int64_t TTotalsWriter::Waiting(const std::string& login, TTotalKind kind) const 
     int64_t sum = 0;
     for (const TDeltas* deltas : {&waiting_, &writing_}) {
         const auto it = deltas->find(common::UpperCase(login));
-        if (it != deltas->end())
-            sum = SaturatedSum(sum, kind == tkDownload ? it->second.Download : it->second.Upload);
+        if (it != deltas->end()) sum = SaturatedSum(sum, it->second.Of(kind));
     }
     return sum;
 }
@@ -78,8 +91,8 @@ void TTotalsWriter::Merge(TDeltas& into, const TDeltas& from) {
     for (const auto& [key, delta] : from) {
         TDelta& target = into[key];
         if (target.Login.empty()) target.Login = delta.Login;
-        target.Download = SaturatedSum(target.Download, delta.Download);
-        target.Upload = SaturatedSum(target.Upload, delta.Upload);
+        for (TTotalKind kind : {tkDownload, tkUpload, tkFilesDown, tkFilesUp})
+            target.Of(kind) = SaturatedSum(target.Of(kind), delta.Of(kind));
     }
 }
 
@@ -138,6 +151,9 @@ bool TTotalsWriter::Store(const TDeltas& deltas, std::vector<std::string>& dropp
                 }
                 store_.AddToTotal(delta.Login, tkDownload, delta.Download);
                 store_.AddToTotal(delta.Login, tkUpload, delta.Upload);
+                // Accounts that never moved a file keep their sections as they were.
+                for (TTotalKind kind : {tkFilesDown, tkFilesUp})
+                    if (delta.Of(kind) > 0) store_.AddToTotal(delta.Login, kind, delta.Of(kind));
             }
         });
     } catch (const std::exception& e) {

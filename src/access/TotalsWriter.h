@@ -1,4 +1,5 @@
-// The account totals (TotalDownload, TotalUpload) as transfers add to them.
+// The account totals (TotalDownload, TotalUpload, and the file counts
+// TotalFilesDown, TotalFilesUp) as transfers add to them.
 // The bytes wait here per account, and one writer thread stores everything
 // that waits in one transaction of users.ini, at most once a second (at once
 // when a session ends, and before the writer goes), so many sessions of
@@ -30,8 +31,9 @@ class TTotalsWriter {
     TTotalsWriter(const TTotalsWriter&) = delete;
     TTotalsWriter& operator=(const TTotalsWriter&) = delete;
 
-    // Adds bytes to the account's total. Zero bytes still make sure both
-    // keys exist once stored.
+    // Adds bytes (or files) to the account's total. Zero bytes still make
+    // sure both byte keys exist once stored; file counts are written once
+    // there is a file to count.
     void Add(const std::string& login, TTotalKind kind, int64_t bytes);
     // Stores without waiting for the interval (a session ended).
     void StoreSoon();
@@ -55,6 +57,11 @@ class TTotalsWriter {
         std::string Login; // as first given
         int64_t Download = 0;
         int64_t Upload = 0;
+        int64_t FilesDown = 0;
+        int64_t FilesUp = 0;
+
+        int64_t& Of(TTotalKind kind);
+        int64_t Of(TTotalKind kind) const { return const_cast<TDelta*>(this)->Of(kind); }
     };
     using TDeltas = std::map<std::string, TDelta>; // by login in capitals
 

@@ -47,6 +47,9 @@ inline constexpr const char* kFont = "Font";
     K(kBindAddress, kSetup, "BindAddress", BindAddress, 0, 0, "0.0.0.0")                           \
     K(kPlainLogFile, kSetup, "PlainLogFile", Boolean, 0, 1, "0")                                   \
     K(kConfirmActions, kSetup, "ConfirmActions", Boolean, 0, 1, "1")                               \
+    K(kMaxDownloadRate, kSetup, "MaxDownloadRate", Integer, 0, kNoLimit, "0")                      \
+    K(kMaxUploadRate, kSetup, "MaxUploadRate", Integer, 0, kNoLimit, "0")                          \
+    K(kEnforceRatios, kSetup, "EnforceRatios", Boolean, 0, 1, "0")                                 \
     K(kTop, kWindow, "Top", Integer, -kNoLimit, kNoLimit, "")                                      \
     K(kLeft, kWindow, "Left", Integer, -kNoLimit, kNoLimit, "")                                    \
     K(kWidth, kWindow, "Width", Integer, -kNoLimit, kNoLimit, "")                                  \

@@ -171,7 +171,7 @@ struct TLangKey {
     X(sDataTimeOut, "Seconds for a data connection to start or move (0 = no limit):")              \
     X(sBanAfter, "Failed logins from one address before a ban (0 = never):")                       \
     X(sBanMinutes, "Minutes a ban lasts (0 = for good):")                                          \
-    X(sTotalsDropped, "Transfer totals of %s dropped: the account no longer exists")              \
+    X(sTotalsDropped, "Transfer totals of %s dropped: the account no longer exists")               \
     X(sBindAddress, "Listen on this address (empty: every IPv4 address; :: for IPv6 too):")        \
     X(sPassivePorts, "Passive ports (for example 50000-50100; empty: any):")                       \
     X(sPassiveAddress, "Address in passive replies (IPv4; empty: the server's own):")              \
@@ -226,6 +226,18 @@ struct TLangKey {
     X(sFieldAddress, "%s must be an IP address, or empty.")                                        \
     X(sFieldIPv4, "%s must be an IPv4 address, or empty.")                                         \
     X(sFieldPorts, "%s must be a range of ports from %s to %s, such as 50000-50100, or empty.")    \
+    /* transfer caps and ratios */                                                                 \
+    X(sMaxUpSpeed, "Max. Upload Speed (in K/S)")                                                   \
+    X(sMaxDownRate, "All downloads together, at most (K/S, 0 = no limit):")                        \
+    X(sMaxUpRate, "All uploads together, at most (K/S, 0 = no limit):")                            \
+    X(sEnforceRatios, "Refuse downloads beyond the accounts' ratios.")                             \
+    X(sRatioNeed, "Download refused by the ratio %s: upload %s more first.")                       \
+    X(sRatioSpent, "Download refused by the ratio %s: its credit is used up.")                     \
+    X(sRatioFiles, "%s files")                                                                     \
+    X(sRatioBytes, "%s bytes")                                                                     \
+    X(sRatioState, "Ratio")                                                                        \
+    X(sRatioOff, "Not counted")                                                                    \
+    X(sRatioUsed, "%s, %s: %s of %s downloaded")                                                   \
     /* about box */                                                                                \
     X(sWeb, "Home Page: ")                                                                         \
     X(sEmail, "Email")

@@ -65,6 +65,9 @@ TSetupValues TSettings::ReadSetup() const {
     v.BindAddress = ini_.ReadString(kSetup, kBindAddress, d.BindAddress);
     v.PassivePorts = ini_.ReadString(kSetup, kPassivePorts, d.PassivePorts);
     v.PassiveAddress = ini_.ReadString(kSetup, kPassiveAddress, d.PassiveAddress);
+    v.MaxDownloadRate = ini_.ReadString(kSetup, kMaxDownloadRate, d.MaxDownloadRate);
+    v.MaxUploadRate = ini_.ReadString(kSetup, kMaxUploadRate, d.MaxUploadRate);
+    v.EnforceRatios = ini_.ReadBool(kSetup, kEnforceRatios, d.EnforceRatios);
     return v;
 }
 
@@ -95,6 +98,9 @@ void TSettings::WriteSetupKeys(const TSetupValues& v) const {
     ini_.WriteString(kSetup, kBindAddress, v.BindAddress);
     ini_.WriteString(kSetup, kPassivePorts, v.PassivePorts);
     ini_.WriteString(kSetup, kPassiveAddress, v.PassiveAddress);
+    ini_.WriteString(kSetup, kMaxDownloadRate, v.MaxDownloadRate);
+    ini_.WriteString(kSetup, kMaxUploadRate, v.MaxUploadRate);
+    ini_.WriteBool(kSetup, kEnforceRatios, v.EnforceRatios);
 }
 
 bool TSettings::ConfirmActions() const {
@@ -150,6 +156,14 @@ TGuardSettings TSettings::ReadGuards() const {
     guards.MaxAutoBans = ReadRanged(*FindConfigKey(kSetup, kMaxAutoBans));
     guards.MaxPreLoginPerIP = ReadRanged(*FindConfigKey(kSetup, kMaxPreLoginPerIP));
     return guards;
+}
+
+TTransferCaps TSettings::ReadTransferCaps() const {
+    TTransferCaps caps;
+    caps.MaxDownloadRate = ReadRanged(*FindConfigKey(kSetup, kMaxDownloadRate));
+    caps.MaxUploadRate = ReadRanged(*FindConfigKey(kSetup, kMaxUploadRate));
+    caps.EnforceRatios = ini_.ReadBool(kSetup, kEnforceRatios, false);
+    return caps;
 }
 
 int TSettings::ReadRanged(const TKeySpec& key) const {

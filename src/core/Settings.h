@@ -39,6 +39,10 @@ struct TSetupValues {
     std::string BindAddress;
     std::string PassivePorts;
     std::string PassiveAddress;
+    // The server-wide caps (kilobytes a second, 0: none) and the ratios.
+    std::string MaxDownloadRate = "0";
+    std::string MaxUploadRate = "0";
+    bool EnforceRatios = false;
 
     friend bool operator==(const TSetupValues&, const TSetupValues&) = default;
 };
@@ -55,11 +59,11 @@ struct TServerStartSettings {
 // at every server start. A value that is missing or not a number keeps its
 // default; 0 switches the guard off.
 struct TGuardSettings {
-    int LoginTimeOut = 120;   // seconds to log in
-    int DataTimeOut = 60;     // seconds for a data connection to be made or to move a byte
-    int BanAfterFailures = 0; // failed logins of one address within ten minutes
-    int BanMinutes = 60;      // how long such a ban lasts (0: it stays)
-    int MaxAutoBans = 10000;  // bans kept at most; the oldest go first
+    int LoginTimeOut = 120;    // seconds to log in
+    int DataTimeOut = 60;      // seconds for a data connection to be made or to move a byte
+    int BanAfterFailures = 0;  // failed logins of one address within ten minutes
+    int BanMinutes = 60;       // how long such a ban lasts (0: it stays)
+    int MaxAutoBans = 10000;   // bans kept at most; the oldest go first
     int MaxPreLoginPerIP = 10; // connections of one address not logged in yet
 
     friend bool operator==(const TGuardSettings&, const TGuardSettings&) = default;
@@ -74,6 +78,15 @@ struct TPassiveSettings {
     std::string Address;
 
     friend bool operator==(const TPassiveSettings&, const TPassiveSettings&) = default;
+};
+
+// What transfers are held to, read when each transfer starts: the
+// server-wide caps in kilobytes a second (0: none), and whether downloads
+// are refused by the accounts' ratios.
+struct TTransferCaps {
+    int MaxDownloadRate = 0;
+    int MaxUploadRate = 0;
+    bool EnforceRatios = false;
 };
 
 // Main window placement; defaults are the window's own values at creation.
@@ -153,6 +166,7 @@ class TSettings {
     void ReadServerStart(TServerStartSettings& into) const;
 
     TGuardSettings ReadGuards() const;
+    TTransferCaps ReadTransferCaps() const;
     // A range or address that cannot be read is reported and left out.
     TPassiveSettings ReadPassive(const TReportFunction& report) const;
     // The local address the server listens on: a numeric IPv4 or IPv6

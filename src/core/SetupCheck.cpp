@@ -53,6 +53,8 @@ std::optional<TSetupFault> CheckSetup(const TSetupValues& v) {
         {v.DataTimeOut, cfg::kDataTimeOut},
         {v.BanAfterFailures, cfg::kBanAfterFailures},
         {v.BanMinutes, cfg::kBanMinutes},
+        {v.MaxDownloadRate, cfg::kMaxDownloadRate},
+        {v.MaxUploadRate, cfg::kMaxUploadRate},
     };
     for (const auto& n : numbers) {
         const TKeySpec* spec = cfg::FindConfigKey(cfg::kSetup, n.key);

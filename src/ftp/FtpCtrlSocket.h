@@ -115,6 +115,16 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // The user the transfer was checked for: its log lines name this user
     // even when the client sends USER while it runs.
     std::string TransferUser;
+    // Set by the host's transfer checks: the cap of the transfer they allow
+    // (bytes a second, 0: none), and a refusal's own reply (empty: the
+    // command's).
+    int64_t RateLimit = 0;
+    std::string RefusalReply;
+    // Files moved, as the byte counters above.
+    int64_t SessionFilesDown = 0;
+    int64_t SessionFilesUp = 0;
+    int64_t TotalFilesDown = 0;
+    int64_t TotalFilesUp = 0;
 
     // ---- engine bookkeeping ----
     // The command line that is being handled was cut to kMaxCommandLine

@@ -207,6 +207,9 @@ std::unique_ptr<TTransfer> TFtpServer::NewTransfer(TFtpCtrlSocket& client, TFtpC
     // Files move in the type set when their command came; listings are
     // text with CR LF already.
     transfer->Ascii = !client.BinaryMode && transfer->Kind != TTransferKind::Listing;
+    // The cap the host's check set for this command; listings are never capped.
+    if (transfer->Kind != TTransferKind::Listing) transfer->RateLimit = client.RateLimit;
+    client.RateLimit = 0;
     return transfer;
 }
 
@@ -235,6 +238,13 @@ void TFtpServer::TransferConnected(TFtpCtrlSocket& client) {
     TTransfer& transfer = *channel.Transfer();
     transfer.ActivityTick = common::TickCount();
     transfer.Connected = true;
+    if (transfer.Kind != TTransferKind::Listing) {
+        // Paced from its first byte under the caps in force now.
+        TRatePool& pool = transfer.Uploads() ? UploadRate : DownloadRate;
+        if (transfer.RateLimit > 0 || pool.Rate() > 0)
+            transfer.Pace = std::make_unique<TTransferPace>(loop_, transfer.RateLimit, &pool,
+                                                            transfer.ActivityTick);
+    }
     if (transfer.Uploads()) {
         if (OnStorSessionConnected) OnStorSessionConnected(*this, client, channel.Socket(), 0);
         return;

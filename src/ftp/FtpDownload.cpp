@@ -23,9 +23,12 @@ void TFtpServer::CommandRETR(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
     try {
         client.FileName = SlashToBackslash(params);
         TDirectoryGuard restore(client);
+        client.RefusalReply.clear();
         const TCheckedPath check = CheckWith(OnValidateGet, client, params);
         if (!check.Allowed) {
-            answer = "550 Cannot RETR.";
+            // The host may say why (a ratio tells how much to upload first).
+            answer = client.RefusalReply.empty() ? "550 Cannot RETR." : client.RefusalReply;
+            client.RefusalReply.clear();
             return;
         }
         client.FilePath = check.Path;
@@ -71,19 +74,24 @@ common::TFileStream* SendableFile(TTransfer& transfer, net::TWSocket& data) {
 void TFtpServer::SendNextChunk(TFtpCtrlSocket& client, TTransfer& transfer) {
     TDataChannel& channel = *client.DataChannel;
     net::TWSocket& data = channel.Socket();
+    const int64_t now = transfer.Pace ? common::TickCount() : 0;
     if (common::TFileStream* file = SendableFile(transfer, data)) {
         int64_t offset = file->Position();
         const int64_t size = file->KnownSize(offset);
         if (offset >= size) return channel.FinishSending();
         // No more than the file holds: a short send then means a full socket
-        // (or a file cut short meanwhile: the next chunk looks again).
-        const int wanted = static_cast<int>(std::min<int64_t>(kChunkSize, size - offset));
-        const int n = data.SendFile(file->Handle(), offset, wanted);
+        // (or a file cut short meanwhile: the next chunk looks again). A
+        // capped transfer sends what its buckets hold, still from the cache.
+        int64_t wanted = std::min<int64_t>(kChunkSize, size - offset);
+        if (transfer.Pace && (wanted = transfer.Pace->Allowance(now, wanted)) == 0)
+            return PaceDownload(client, transfer);
+        const int n = data.SendFile(file->Handle(), offset, static_cast<int>(wanted));
         if (n != net::TCustomWSocket::kSendFileUnsupported) {
             if (n > 0) {
                 file->Skip(n);
                 client.ByteCount += n;
                 transfer.FileBytes += n;
+                if (transfer.Pace) transfer.Pace->Spend(n);
             }
             if (n >= 0 && n < wanted) file->RefreshSize();
             return; // the next chunk follows Drained, or the close
@@ -92,14 +100,16 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client, TTransfer& transfer) {
     }
     char* const chunk = ChunkBuffer(client);
     // Converted, a chunk may grow to twice its size.
-    const int64_t n =
-        transfer.Stream ? transfer.Stream->Read(chunk, transfer.Ascii ? kChunkSize / 2 : kChunkSize)
-                        : 0;
+    int64_t most = transfer.Ascii ? kChunkSize / 2 : kChunkSize;
+    if (transfer.Pace && (most = transfer.Pace->Allowance(now, most)) == 0)
+        return PaceDownload(client, transfer);
+    const int64_t n = transfer.Stream ? transfer.Stream->Read(chunk, most) : 0;
     if (n < 0) return FailTransfer(client, std::string("Read error: ") + std::strerror(errno));
     if (n == 0) return channel.FinishSending();
     // Counted as stored, so progress and totals agree with the size.
     client.ByteCount += n;
     transfer.FileBytes += n;
+    if (transfer.Pace) transfer.Pace->Spend(n);
     if (transfer.Ascii) {
         std::string text;
         transfer.AsciiOut.Convert(chunk, static_cast<size_t>(n), text);
@@ -107,6 +117,22 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client, TTransfer& transfer) {
     } else {
         data.Send(chunk, static_cast<int>(n));
     }
+}
+
+void TFtpServer::PaceDownload(TFtpCtrlSocket& client, TTransfer& transfer) {
+    // Nothing is sent until the timer: no Drained comes meanwhile. The pace
+    // belongs to the transfer, so its timer never outlives it.
+    transfer.Pace->WaitThen(common::TickCount(), [this, &client, &transfer] {
+        if (client.AbortingTransfer() || client.DataChannel->Transfer() != &transfer ||
+            client.DataChannel->State() != TDataState::Transferring)
+            return;
+        transfer.ActivityTick = common::TickCount();
+        try {
+            SendNextChunk(client, transfer);
+        } catch (const std::exception& e) {
+            FailTransfer(client, Reason(e));
+        }
+    });
 }
 
 void TFtpServer::TransferDrained(TFtpCtrlSocket& client, uint16_t error) {

@@ -8,6 +8,7 @@
 #include "ftp/FtpCtrlSocket.h"
 #include "ftp/FtpPaths.h"
 #include "ftp/FtpServerEvents.h"
+#include "ftp/TransferPace.h"
 #include "net/WSocket.h"
 
 #include <memory>
@@ -61,6 +62,11 @@ class TFtpServer {
     int32_t PassivePortMin = 0;
     int32_t PassivePortMax = 0;
     std::string PassiveAddress;
+    // Server-wide caps of all downloads and of all uploads (bytes a second,
+    // 0: none), shared fairly among the transfers that run; a transfer takes
+    // the rate in force when its data connection is made.
+    TRatePool DownloadRate;
+    TRatePool UploadRate;
     // Listeners opened by Start after the main one (Addr, Port).
     std::vector<TListenerSpec> ExtraListeners;
     // Creates the session object for each accepted client.
@@ -291,7 +297,12 @@ class TFtpServer {
     // Receives up to one chunk: straight into the upload's file (`bytes`
     // null) or into the chunk buffer (`bytes` points there). `lost`: the
     // error that broke the connection, if any.
-    int ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const char*& bytes, int& lost);
+    int ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const char*& bytes, int& lost,
+                     int limit);
+    // A capped transfer whose buckets are empty waits for its timer: a
+    // download sends nothing more, an upload stops reading until then.
+    void PaceDownload(TFtpCtrlSocket& client, TTransfer& transfer);
+    void PaceUpload(TFtpCtrlSocket& client, TTransfer& transfer);
     // Writes a received block to the upload's file, line ends converted in
     // ASCII mode.
     void StoreReceived(TTransfer& transfer, const char* bytes, int n);

@@ -8,6 +8,7 @@
 #include "ftp/TransferParts.h"
 #include "net/SocketErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -209,9 +210,9 @@ common::TFileStream* PipedUploadFile(TTransfer& transfer) {
 
 // A plain read into the file through a small buffer: steps past urgent
 // data's mark, and costs no chunk buffer on a drained or ended socket.
-int ReceiveSmall(net::TWSocket& data, common::TFileStream& file, int& lost) {
+int ReceiveSmall(net::TWSocket& data, common::TFileStream& file, int& lost, int limit) {
     char bytes[16384];
-    const int got = data.Receive(bytes, sizeof bytes);
+    const int got = data.Receive(bytes, std::min<int>(sizeof bytes, limit));
     if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
     if (got <= 0) return 0;
     if (file.Write(bytes, got) != got)
@@ -222,9 +223,9 @@ int ReceiveSmall(net::TWSocket& data, common::TFileStream& file, int& lost) {
 } // namespace
 
 int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const char*& bytes,
-                             int& lost) {
-    // Take what is waiting, up to one chunk, so each block is written with
-    // one call however the bytes arrived.
+                             int& lost, int limit) {
+    // Take what is waiting, up to one chunk (or the cap's `limit`), so each
+    // block is written with one call however the bytes arrived.
     net::TWSocket& data = client.DataChannel->Socket();
     int n = 0;
     lost = 0; // the error that broke the connection, if any
@@ -233,8 +234,8 @@ int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const 
     common::TFileStream* file = client.AbortingTransfer() ? nullptr : PipedUploadFile(transfer);
     if (file) {
         const common::TPipe& pipe = *transfer.Pipe;
-        while (n < kChunkSize) {
-            const int got = data.ReceiveInto(pipe.WriteEnd(), kChunkSize - n);
+        while (n < limit) {
+            const int got = data.ReceiveInto(pipe.WriteEnd(), limit - n);
             if (got > 0) {
                 // Written at once: the pipe never holds more than one move.
                 if (!file->WriteFromPipe(pipe.ReadEnd(), got))
@@ -254,14 +255,14 @@ int TFtpServer::ReceiveChunk(TFtpCtrlSocket& client, TTransfer& transfer, const 
             // mark of urgent data, where a move stops (saying "again" or
             // "end" alike) and a plain read steps past. After bytes, the
             // next call looks; else a small plain read tells now.
-            if (n == 0) n = ReceiveSmall(data, *file, lost);
+            if (n == 0) n = ReceiveSmall(data, *file, lost, limit);
             return n;
         }
         if (n > 0) return n;
     }
     char* const chunk = ChunkBuffer(client);
-    while (n < kChunkSize) {
-        int got = data.Receive(chunk + n, kChunkSize - n);
+    while (n < limit) {
+        int got = data.Receive(chunk + n, limit - n);
         if (got < 0 && data.LastError() != net::WSAEWOULDBLOCK) lost = data.LastError();
         if (got <= 0) break;
         n += got;
@@ -274,10 +275,16 @@ void TFtpServer::TransferReadable(TFtpCtrlSocket& client) {
     TDataChannel& channel = *client.DataChannel;
     TTransfer& transfer = *channel.Transfer();
     try {
+        int limit = kChunkSize;
+        if (transfer.Pace && !client.AbortingTransfer()) {
+            limit = static_cast<int>(transfer.Pace->Allowance(common::TickCount(), kChunkSize));
+            if (limit == 0) return PaceUpload(client, transfer);
+        }
         const char* bytes = nullptr; // null: already in the file
         int lost = 0;
-        const int n = ReceiveChunk(client, transfer, bytes, lost);
+        const int n = ReceiveChunk(client, transfer, bytes, lost, limit);
         if (client.AbortingTransfer()) return;
+        if (n > 0 && transfer.Pace) transfer.Pace->Spend(n);
         if (n > 0) {
             transfer.ActivityTick = common::TickCount();
             if (OnStorDataAvailable)
@@ -291,6 +298,20 @@ void TFtpServer::TransferReadable(TFtpCtrlSocket& client) {
     } catch (const std::exception& e) {
         FailTransfer(client, Reason(e));
     }
+}
+
+void TFtpServer::PaceUpload(TFtpCtrlSocket& client, TTransfer& transfer) {
+    // The bytes wait in the socket (and the client, once its window is
+    // full) until the timer; the client's close is heard once they are read.
+    client.DataChannel->Socket().SetReceiving(false);
+    transfer.Pace->WaitThen(common::TickCount(), [this, &client, &transfer] {
+        TDataChannel& channel = *client.DataChannel;
+        if (channel.Transfer() != &transfer || channel.State() != TDataState::Transferring) return;
+        transfer.ActivityTick = common::TickCount();
+        channel.Socket().SetReceiving(true);
+        // Read now: bytes a transport already holds show no readiness.
+        TransferReadable(client);
+    });
 }
 
 void TFtpServer::StoreReceived(TTransfer& transfer, const char* bytes, int n) {

@@ -7,6 +7,7 @@
 #include "common/Stream.h"
 #include "ftp/AsciiLineEnds.h"
 #include "ftp/FtpCommandType.h"
+#include "ftp/TransferPace.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,10 @@ struct TTransfer {
     std::string StoredName;
     // QUIT arrived while it ran: the goodbye and the close follow its last reply.
     bool QuitAfter = false;
+    // Bytes a second the account lets it move (0: no cap), and its pace once
+    // connected under that cap or a server-wide one.
+    int64_t RateLimit = 0;
+    std::unique_ptr<TTransferPace> Pace;
     TTransferEnd End = TTransferEnd::Complete;
     uint16_t LostError = 0; // the socket error of ConnectionLost
 

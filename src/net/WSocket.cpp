@@ -230,6 +230,9 @@ void TCustomWSocket::DispatchReady(uint32_t events) {
     if (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) {
         ReceiveLoop(false);
         if (!same()) return;
+        // A reader that paused itself (a paced upload) left bytes unread
+        // after the peer's end: it hears the end once it has read them.
+        if (!receiving_ && !(events & (EPOLLHUP | EPOLLERR))) return;
         FireSessionClosed(error);
         if (same() && state_ != wsClosed) Close();
     }

@@ -17,6 +17,7 @@
 #include "ftp/FtpServer.h"
 #include "server/SessionMonitor.h"
 #include "server/TransferAccounting.h"
+#include "server/TransferLimits.h"
 
 #include <functional>
 #include <memory>
@@ -152,6 +153,7 @@ class THost {
     access_control::TPolicyContext policy_;
     std::unique_ptr<access_control::TTreeHandlers> access_;
     std::unique_ptr<TTransferAccounting> accounting_;
+    std::unique_ptr<TTransferLimits> limits_;
     std::vector<std::string> interfaceAddresses_;
     net::EventLoop& loop_;
     TSessionMonitor::TTickFunction clock_;

@@ -36,6 +36,9 @@ struct TSessionDetails {
     struct TTexts {
         std::string ConnectedTime, IdleTime, File, SessionDownload, SessionUpload, TotalDownload,
             TotalUpload, Status, Done, Size, TransferTime, TimeLeft, Speed;
+        // The ratio's state (the monitor's, from the account): how much of
+        // what the ratio allows was downloaded, or that it is not counted.
+        std::string Ratio;
     } Text;
 };
 

@@ -53,7 +53,10 @@ ftp::TFtpCtrlSocket* TSessionMonitor::SessionOf(size_t row) const {
 
 TSessionDetails TSessionMonitor::Details(size_t row, int64_t now) const {
     const ftp::TFtpCtrlSocket* client = SessionOf(row);
-    return client ? DetailsOf(*client, now, policy_.Language) : IdleDetails(policy_.Language);
+    if (!client) return IdleDetails(policy_.Language);
+    TSessionDetails details = DetailsOf(*client, now, policy_.Language);
+    if (RatioText) details.Text.Ratio = RatioText(*client);
+    return details;
 }
 
 void TSessionMonitor::ReportTotalsNews() {

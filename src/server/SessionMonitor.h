@@ -40,6 +40,8 @@ class TSessionMonitor {
     // Every detail of the user-info page for a row at tick `now`; the idle
     // values when the row or its session is gone.
     TSessionDetails Details(size_t row, int64_t now) const;
+    // The ratio line of a session's details (set by the host).
+    std::function<std::string(const ftp::TFtpCtrlSocket&)> RatioText;
     // Logs the totals the writer dropped (deleted accounts) and reports the
     // writes that failed.
     void ReportTotalsNews();

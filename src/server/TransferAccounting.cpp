@@ -187,6 +187,8 @@ void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
                         " bytes)");
     // The bytes of the file this transfer moved.
     Count(client, access_control::tkDownload, transfer->FileBytes);
+    // A file counts once it arrived whole.
+    if (!failed) Count(client, access_control::tkFilesDown, 1);
     client.TransferStartPos = 0;
     client.RefreshLastCommand();
 }
@@ -206,6 +208,7 @@ void TTransferAccounting::StorSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
                         FormatSpeed(speed) + " K/S - " + FormatByteCount(size) + " bytes)");
     // The bytes written to the file, whatever crossed the wire.
     Count(client, access_control::tkUpload, transfer->FileBytes);
+    if (!failed) Count(client, access_control::tkFilesUp, 1);
     client.RefreshLastCommand();
 }
 

@@ -131,6 +131,8 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
         {core::cfg::kBindAddress, &lang::sBindAddress, "[0-9A-Fa-f.:]*"},
         {core::cfg::kPassivePorts, &lang::sPassivePorts, "[0-9-]*"},
         {core::cfg::kPassiveAddress, &lang::sPassiveAddress, "[0-9.]*"},
+        {core::cfg::kMaxDownloadRate, &lang::sMaxDownRate, "[0-9]*"},
+        {core::cfg::kMaxUploadRate, &lang::sMaxUpRate, "[0-9]*"},
     };
     for (const auto& f : advancedFields) {
         QLineEdit* field = NumberField(f.pattern, 64);
@@ -139,6 +141,9 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
         advancedForm->addRow(text(*f.caption), field);
         advanced_.push_back({f.key, field});
     }
+    chkEnforceRatios_ = new QCheckBox(text(lang::sEnforceRatios), advanced);
+    chkEnforceRatios_->setObjectName("chkEnforceRatios");
+    advancedForm->addRow(chkEnforceRatios_);
 
     pages_ = new QTabWidget(this);
     pages_->addTab(main, text(lang::sSetupFTP));
@@ -158,7 +163,7 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
         connect(field, &QLineEdit::textEdited, this, [this] { Changed(); });
     connect(language_, &QComboBox::editTextChanged, this, [this] { Changed(); });
     for (QCheckBox* b : {chkDisableNOOP_, chkExitMessage_, chkTray_, chkLog_, chkDate_,
-                         chkShowCommand_, chkPlainLog_, chkConfirm_})
+                         chkShowCommand_, chkPlainLog_, chkConfirm_, chkEnforceRatios_})
         connect(b, &QCheckBox::clicked, this, [this] { Changed(); });
     // Only a click that leaves the autostart box checked counts as a change.
     connect(chkStart_, &QCheckBox::clicked, this, [this](bool checked) {
@@ -244,9 +249,10 @@ void TFrmSetupFTP::Load() {
     for (const auto& name : core::ListLanguageFiles(configDir_))
         language_->addItem(QString::fromStdString(name));
     language_->setEditText(QString::fromStdString(v.LangFile));
-    const std::string advanced[] = {v.LoginTimeOut,  v.DataTimeOut, v.BanAfterFailures,
-                                    v.BanMinutes,    v.BindAddress, v.PassivePorts,
-                                    v.PassiveAddress};
+    const std::string advanced[] = {v.LoginTimeOut,   v.DataTimeOut,     v.BanAfterFailures,
+                                    v.BanMinutes,     v.BindAddress,     v.PassivePorts,
+                                    v.PassiveAddress, v.MaxDownloadRate, v.MaxUploadRate};
+    chkEnforceRatios_->setChecked(v.EnforceRatios);
     for (size_t i = 0; i < advanced_.size(); ++i)
         advanced_[i].second->setText(QString::fromStdString(advanced[i]));
     save_->setEnabled(false);
@@ -269,8 +275,10 @@ void TFrmSetupFTP::Save() {
     v.Encryption = rbNone_->isChecked() ? 0 : 1;
     v.EnterMessage = common::Unquoted(enterMessage_->text().toStdString());
     v.ExitMessage = common::Unquoted(exitMessage_->text().toStdString());
-    std::string* advanced[] = {&v.LoginTimeOut, &v.DataTimeOut,  &v.BanAfterFailures, &v.BanMinutes,
-                               &v.BindAddress,  &v.PassivePorts, &v.PassiveAddress};
+    std::string* advanced[] = {&v.LoginTimeOut,   &v.DataTimeOut,     &v.BanAfterFailures,
+                               &v.BanMinutes,     &v.BindAddress,     &v.PassivePorts,
+                               &v.PassiveAddress, &v.MaxDownloadRate, &v.MaxUploadRate};
+    v.EnforceRatios = chkEnforceRatios_->isChecked();
     for (size_t i = 0; i < advanced_.size(); ++i)
         *advanced[i] = advanced_[i].second->text().toStdString();
     if (!Check(v)) return;

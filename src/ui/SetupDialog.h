@@ -54,6 +54,7 @@ class TFrmSetupFTP : public QDialog {
     QCheckBox* ShowCommand() const { return chkShowCommand_; }
     QCheckBox* PlainLogFile() const { return chkPlainLog_; }
     QCheckBox* ConfirmActions() const { return chkConfirm_; }
+    QCheckBox* EnforceRatios() const { return chkEnforceRatios_; }
     QComboBox* Language() const { return language_; }
     QLineEdit* EnterMessage() const { return enterMessage_; }
     QLineEdit* ExitMessageFile() const { return exitMessage_; }
@@ -77,7 +78,7 @@ class TFrmSetupFTP : public QDialog {
     QTabWidget* pages_;
     QLineEdit *port_, *maxUser_;
     QCheckBox *chkDisableNOOP_, *chkExitMessage_, *chkStart_, *chkTray_, *chkLog_, *chkDate_,
-        *chkShowCommand_, *chkPlainLog_, *chkConfirm_;
+        *chkShowCommand_, *chkPlainLog_, *chkConfirm_, *chkEnforceRatios_;
     const core::TLanguage& texts_;
     QRadioButton *rbNone_, *rbBuild_;
     QComboBox* language_;

@@ -85,8 +85,10 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     maxUser_ = Field("txtMaxUser", "[0-9]*", 32767);
     maxUserIP_ = Field("txtMaxUserIP", "[0-9]*", 32767);
     timeOut_ = Field("txtTimeOut", "[0-9]*", 3);
-    maxSpeed_ = Field("txtMaxSpeed", "[0-9]*", 3);
-    maxSpeed_->hide();
+    // Caps in kilobytes a second (0: none); the server applies them, so
+    // they are shown, wide enough for today's links.
+    maxSpeed_ = Field("txtMaxSpeed", "[0-9]*", 7);
+    maxUploadSpeed_ = Field("txtMaxUploadSpeed", "[0-9]*", 7);
     enterMessage_ = Field("txtEnterMessage", "", 2047);
     exitMessage_ = Field("txtExitMessage", "", 2047);
     ratio_ = new QCheckBox("Enable Ratio", account_);
@@ -96,10 +98,14 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     for (const auto* key : {&lang::sCount1, &lang::sCount2, &lang::sCount3, &lang::sCount4})
         typeRatio_->addItem(Text(*key));
     credit_ = Field("txtCredit", "", 10);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ratio_), static_cast<QWidget*>(up_), static_cast<QWidget*>(down_),
-          static_cast<QWidget*>(typeRatio_), static_cast<QWidget*>(credit_)})
-        w->hide();
+    // The ratio's fields count only while the ratio is on.
+    auto ratioFields = [this](bool on) {
+        for (QWidget* w : {static_cast<QWidget*>(up_), static_cast<QWidget*>(down_),
+                           static_cast<QWidget*>(typeRatio_), static_cast<QWidget*>(credit_)})
+            w->setEnabled(on);
+    };
+    ratioFields(false);
+    connect(ratio_, &QCheckBox::toggled, this, ratioFields);
     int line = 0;
     form->addWidget(new QLabel(Text(lang::sPass), account_), line, 0);
     auto* passwordRow = new QHBoxLayout;
@@ -125,6 +131,21 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     form->addWidget(new QLabel(Text(lang::sTimeOutLimit), account_), line, 0);
     form->addWidget(timeOut_, line, 1);
     form->addWidget(new QLabel(Text(lang::sNotLim), account_), line++, 2);
+    form->addWidget(new QLabel(Text(lang::sMaxSpeed), account_), line, 0);
+    form->addWidget(maxSpeed_, line++, 1, 1, 2);
+    form->addWidget(new QLabel(Text(lang::sMaxUpSpeed), account_), line, 0);
+    form->addWidget(maxUploadSpeed_, line++, 1, 1, 2);
+    form->addWidget(ratio_, line, 0);
+    auto* ratioRow = new QHBoxLayout;
+    ratioRow->addWidget(new QLabel(Text(lang::sUP), account_));
+    ratioRow->addWidget(up_);
+    ratioRow->addWidget(new QLabel(Text(lang::sDown), account_));
+    ratioRow->addWidget(down_);
+    ratioRow->addWidget(new QLabel(Text(lang::sCredit), account_));
+    ratioRow->addWidget(credit_);
+    form->addLayout(ratioRow, line++, 1, 1, 2);
+    form->addWidget(new QLabel(Text(lang::sCount), account_), line, 0);
+    form->addWidget(typeRatio_, line++, 1, 1, 2);
     form->addWidget(new QLabel(Text(lang::sEnterMessage), account_), line, 0);
     form->addWidget(enterMessage_, line++, 1, 1, 2);
     form->addWidget(new QLabel(Text(lang::sExitMessage), account_), line, 0);
@@ -300,8 +321,9 @@ void TfrmUserSetup::SetAccountEnabled(bool on) {
 
 void TfrmUserSetup::ClearFields() {
     loading_ = true;
-    for (QLineEdit* f : {password_, home_, maxUser_, maxUserIP_, timeOut_, maxSpeed_, enterMessage_,
-                         exitMessage_, directory_, linkName_, up_, down_, credit_})
+    for (QLineEdit* f :
+         {password_, home_, maxUser_, maxUserIP_, timeOut_, maxSpeed_, maxUploadSpeed_,
+          enterMessage_, exitMessage_, directory_, linkName_, up_, down_, credit_})
         f->clear();
     for (QCheckBox* b : {disable_, virtual_, ratio_})
         b->setChecked(false);
@@ -341,6 +363,7 @@ void TfrmUserSetup::LoadLogin(const std::string& login) {
     maxUser_->setText(QString::number(f.MaxUser));
     maxUserIP_->setText(QString::number(f.MaxUserIP));
     maxSpeed_->setText(QString::number(f.MaxSpeed));
+    maxUploadSpeed_->setText(QString::number(f.MaxUploadSpeed));
     virtual_->setChecked(f.VirtualDir);
     disable_->setChecked(f.UserDisable);
     enterMessage_->setText(QString::fromStdString(f.EnterMessage));
@@ -445,6 +468,7 @@ void TfrmUserSetup::Save() {
         std::string caption; // names the field in the message
     } numbers[] = {{timeOut_, &f.TimeOut, language_.Text(lang::sTimeOutLimit)},
                    {maxSpeed_, &f.MaxSpeed, language_.Text(lang::sMaxSpeed)},
+                   {maxUploadSpeed_, &f.MaxUploadSpeed, language_.Text(lang::sMaxUpSpeed)},
                    {maxUser_, &f.MaxUser, perAccount},
                    {maxUserIP_, &f.MaxUserIP, perAddress}};
     for (const auto& [field, value, caption] : numbers) {

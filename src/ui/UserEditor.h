@@ -106,8 +106,8 @@ class TfrmUserSetup : public QDialog {
     std::vector<std::string> full_;
     bool loading_ = false;
     QListWidget *logins_, *entries_;
-    QLineEdit *password_, *home_, *maxUser_, *maxUserIP_, *timeOut_, *maxSpeed_, *enterMessage_,
-        *exitMessage_, *directory_, *linkName_, *up_, *down_, *credit_;
+    QLineEdit *password_, *home_, *maxUser_, *maxUserIP_, *timeOut_, *maxSpeed_, *maxUploadSpeed_,
+        *enterMessage_, *exitMessage_, *directory_, *linkName_, *up_, *down_, *credit_;
     QCheckBox *disable_, *virtual_, *ratio_, *showPassword_;
     TFolderFieldGuard *homeGuard_, *accessGuard_;
     QComboBox* typeRatio_;

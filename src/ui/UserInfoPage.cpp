@@ -137,6 +137,7 @@ QLayout* TUserInfoPage::BuildDetails() {
         {&lang::sTempRest, lang::sTempRest.Key, 4, 2, 1},
         {nullptr, kFileField, 5, 0, 3},
         {nullptr, kDoneField, 6, 0, 3},
+        {&lang::sRatioState, lang::sRatioState.Key, 7, 0, 3},
     };
     auto* details = new QGridLayout;
     details->setHorizontalSpacing(6);
@@ -151,7 +152,7 @@ QLayout* TUserInfoPage::BuildDetails() {
         details->addWidget(value, f.row, f.column + 1, 1, f.span);
         fields_.push_back({f.caption, label, value});
     }
-    details->addWidget(progress_, 7, 0, 1, 4);
+    details->addWidget(progress_, 8, 0, 1, 4);
     details->setColumnStretch(1, 1);
     details->setColumnStretch(3, 1);
     return details;
@@ -295,6 +296,7 @@ void TUserInfoPage::Show(const server::TSessionDetails& d) {
     set(kDoneField, t.Done + "/" + t.Size);
     set(lang::sTransfert.Key, t.TransferTime);
     set(kSpeedField, t.Speed);
+    set(lang::sRatioState.Key, t.Ratio);
     // An upload has no size to measure against: the bar and the time left
     // keep what they showed.
     if (d.TimeLeftSeconds) set(lang::sTempRest.Key, t.TimeLeft);

@@ -264,3 +264,31 @@ TEST_F(OperatorOperationsTest, DisconnectAndBanActOnTheRowsSession) {
 }
 
 } // namespace
+
+namespace {
+
+// The ratio line of the details: not counted unless the operator enforces
+// ratios and the account's ratio is on; then what was downloaded of what
+// the ratio allows, in the account's counting mode.
+TEST_F(OperatorOperationsTest, DetailsShowTheRatioState) {
+    auto c = LoggedIn("bob");
+    ftp::TFtpCtrlSocket& s = *host->Monitor().SessionOf(0);
+    EXPECT_EQ(host->Monitor().Details(0, 0).Text.Ratio, "Not counted");
+    accounts.WriteString("bob", "Ratio", "1");
+    accounts.WriteString("bob", "UP", "1");
+    accounts.WriteString("bob", "DOWN", "2");
+    accounts.WriteString("bob", "Credit", "1");
+    EXPECT_EQ(host->Monitor().Details(0, 0).Text.Ratio, "Not counted");
+    dir.Write("config.ini", "[Setup]\nPort=0\nEnforceRatios=1\n");
+    s.SessionFilesDown = 2;
+    s.SessionFilesUp = 3;
+    EXPECT_EQ(host->Monitor().Details(0, 0).Text.Ratio,
+              "1:2, Count files per Session: 2 of 7 downloaded");
+    accounts.WriteString("bob", "TypeRatio", "3");
+    accounts.WriteString("bob", "TotalDownload", "5000");
+    accounts.WriteString("bob", "TotalUpload", "1000");
+    EXPECT_EQ(host->Monitor().Details(0, 0).Text.Ratio,
+              "1:2, Count bytes on all Sessions: 5000 of 2001 downloaded");
+}
+
+} // namespace
