@@ -50,11 +50,14 @@ TTotalsWriter::~TTotalsWriter() {
 void TTotalsWriter::Add(const std::string& login, TTotalKind kind, int64_t bytes) {
     if (login.empty()) return;
     std::lock_guard<std::mutex> lock(mutex_);
+    // Only an idle writer waits without a deadline: one with bytes waiting
+    // already wakes at its next write, so a transfer costs it no wake-up.
+    const bool idle = waiting_.empty();
     TDelta& delta = waiting_[common::UpperCase(login)];
     if (delta.Login.empty()) delta.Login = login;
     int64_t& field = delta.Of(kind);
     field = SaturatedSum(field, bytes);
-    wake_.notify_all();
+    if (idle) wake_.notify_all();
 }
 
 void TTotalsWriter::StoreSoon() {

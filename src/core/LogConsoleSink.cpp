@@ -17,7 +17,10 @@ TLogConsoleSink::TLogConsoleSink(TLogView& view, net::EventLoop& loop, int fd)
     : loop_(loop), fd_(fd),
       subscription_(view.LineAdded.Add([this](const TLogLine& line) { Add(line.Text()); })) {
     struct stat st {};
-    if (::fstat(fd_, &st) == 0) regularFile_ = S_ISREG(st.st_mode);
+    if (::fstat(fd_, &st) == 0) {
+        regularFile_ = S_ISREG(st.st_mode);
+        socket_ = S_ISSOCK(st.st_mode);
+    }
     terminal_ = ::isatty(fd_) == 1;
 }
 
@@ -50,8 +53,9 @@ void TLogConsoleSink::Add(const std::string& text) {
 
 long TLogConsoleSink::TryWrite(const char* data, size_t length) const {
     for (;;) {
-        ssize_t n = ::send(fd_, data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (n < 0 && errno == ENOTSOCK) {
+        // Known once: a pipe or file would fail every send first.
+        ssize_t n = socket_ ? ::send(fd_, data, length, MSG_DONTWAIT | MSG_NOSIGNAL) : -1;
+        if (!socket_ || (n < 0 && errno == ENOTSOCK)) {
             // A pipe, terminal or file: write only what fits at once, as the
             // descriptor is shared and stays blocking. A pipe that polls
             // writable takes PIPE_BUF bytes; a terminal its wake-up room.

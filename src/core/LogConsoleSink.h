@@ -38,6 +38,7 @@ class TLogConsoleSink {
     net::EventLoop& loop_;
     int fd_;
     bool regularFile_ = false;
+    bool socket_ = false; // a socket takes a send that never blocks; anything else a write
     bool terminal_ = false;
     bool broken_ = false;
     std::string waiting_;

@@ -142,7 +142,7 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     ratioRow->addWidget(new QLabel(Text(lang::sDown), account_));
     ratioRow->addWidget(down_);
     ratioRow->addWidget(new QLabel(Text(lang::sCredit), account_));
-    ratioRow->addWidget(credit_);
+    ratioRow->addWidget(credit_, 1);
     form->addLayout(ratioRow, line++, 1, 1, 2);
     form->addWidget(new QLabel(Text(lang::sCount), account_), line, 0);
     form->addWidget(typeRatio_, line++, 1, 1, 2);

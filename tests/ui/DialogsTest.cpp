@@ -234,7 +234,8 @@ TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
     dir.Write("german.lng", "[LANGFILE]\n");
     auto d = Open("[Setup]\nPort=2121\nMaxUser=7\nLog=1\nEnterMessage=" + dir.File("welcome.txt") +
                   "\nExitMessage=" + dir.File("gone.txt") +
-                  "\nEncryption=1\nDisableNOOP=1\nDataTimeOut=30\nPassivePorts=50000-50010\n");
+                  "\nEncryption=1\nDisableNOOP=1\nDataTimeOut=30\nPassivePorts=50000-50010\n"
+                  "MaxDownloadRate=500\nEnforceRatios=1\n");
     EXPECT_EQ(d->Port()->text(), "2121");
     EXPECT_EQ(d->MaxUser()->text(), "7");
     EXPECT_TRUE(d->Log()->isChecked());
@@ -244,6 +245,9 @@ TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
     EXPECT_EQ(d->Language()->findText("german.lng"), 0) << "the list holds the *.lng files";
     EXPECT_EQ(d->Advanced("DataTimeOut")->text(), "30");
     EXPECT_EQ(d->Advanced("LoginTimeOut")->text(), "120") << "the default shows";
+    EXPECT_EQ(d->Advanced("MaxDownloadRate")->text(), "500");
+    EXPECT_EQ(d->Advanced("MaxUploadRate")->text(), "0");
+    EXPECT_TRUE(d->EnforceRatios()->isChecked());
     EXPECT_FALSE(d->SaveButton()->isEnabled()) << "loading is no change";
 
     // Typed: letters are refused; "-" only in the port field.
@@ -264,6 +268,9 @@ TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
     d->Pages()->setCurrentIndex(1);
     d->Advanced("BanAfterFailures")->clear();
     QTest::keyClicks(d->Advanced("BanAfterFailures"), "5");
+    d->Advanced("MaxUploadRate")->clear();
+    QTest::keyClicks(d->Advanced("MaxUploadRate"), "25x0");
+    Click(d->EnforceRatios());
     Screenshot(*d, "setup-dialog-advanced");
     d->Pages()->setCurrentIndex(0);
     Screenshot(*d, "setup-dialog");
@@ -291,6 +298,9 @@ TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
     EXPECT_TRUE(v.DisableNOOP) << "carried through";
     EXPECT_EQ(v.BanAfterFailures, "5");
     EXPECT_EQ(v.PassivePorts, "50000-50010");
+    EXPECT_EQ(v.MaxDownloadRate, "500");
+    EXPECT_EQ(v.MaxUploadRate, "250");
+    EXPECT_FALSE(v.EnforceRatios);
 }
 
 TEST_F(SetupDialogTest, TheAutostartBoxCountsAsAChangeOnlyWhenItIsChecked) {
@@ -602,3 +612,36 @@ TEST_F(UserEditorTest, FoldersWithABarAndCopiesOntoAnExistingLoginAreRefused) {
 }
 
 } // namespace
+
+TEST_F(UserEditorTest, CapsAndTheRatioAreShownAndSaved) {
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    auto* down = d->findChild<QLineEdit*>("txtMaxSpeed");
+    auto* up = d->findChild<QLineEdit*>("txtMaxUploadSpeed");
+    auto* upTerm = d->findChild<QLineEdit*>("txtUp");
+    auto* credit = d->findChild<QLineEdit*>("txtCredit");
+    ASSERT_TRUE(down && up && upTerm && credit);
+    EXPECT_TRUE(down->isVisible());
+    EXPECT_EQ(up->text(), "0");
+    EXPECT_FALSE(upTerm->isEnabled()) << "the ratio's fields wait for its box";
+    down->clear();
+    QTest::keyClicks(down, "10240");
+    up->clear();
+    QTest::keyClicks(up, "5x12");
+    QCheckBox* ratio = nullptr;
+    for (QCheckBox* b : d->findChildren<QCheckBox*>())
+        if (b->text() == "Enable Ratio") ratio = b;
+    ASSERT_NE(ratio, nullptr);
+    Click(ratio);
+    EXPECT_TRUE(upTerm->isEnabled());
+    upTerm->setText("1");
+    d->findChild<QLineEdit*>("txtDown")->setText("3");
+    credit->setText("2");
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadInteger("Bob", "MaxSpeed"), 10240);
+    EXPECT_EQ(accounts.ReadInteger("Bob", "MaxUploadSpeed"), 512);
+    EXPECT_EQ(accounts.ReadString("Bob", "Ratio"), "1");
+    EXPECT_EQ(accounts.ReadInteger("Bob", "UP"), 1);
+    EXPECT_EQ(accounts.ReadInteger("Bob", "DOWN"), 3);
+    EXPECT_EQ(accounts.ReadString("Bob", "Credit"), "2");
+}
