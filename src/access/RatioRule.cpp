@@ -38,9 +38,15 @@ TRatioCount CountRatio(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
     TRatioCount count;
     if (ratio.AllSessions()) {
         // The account's name as the session was counted, never a later USER.
+        // The session's own copy holds its transfers at once; the stored
+        // totals (with what waits to be stored) add other sessions'. While a
+        // store is under way the two may briefly disagree: the larger holds.
         const std::string login = CountedLogin(ctx, client);
-        count.Downloaded = CurrentTotal(ctx, login, ratio.Files() ? tkFilesDown : tkDownload);
-        count.Uploaded = CurrentTotal(ctx, login, ratio.Files() ? tkFilesUp : tkUpload);
+        count.Downloaded =
+            std::max(ratio.Files() ? client.TotalFilesDown : client.TotalDownload,
+                     CurrentTotal(ctx, login, ratio.Files() ? tkFilesDown : tkDownload));
+        count.Uploaded = std::max(ratio.Files() ? client.TotalFilesUp : client.TotalUpload,
+                                  CurrentTotal(ctx, login, ratio.Files() ? tkFilesUp : tkUpload));
     } else {
         count.Downloaded = ratio.Files() ? client.SessionFilesDown : client.SessionDownloadBytes;
         count.Uploaded = ratio.Files() ? client.SessionFilesUp : client.SessionUploadBytes;
