@@ -242,7 +242,7 @@ void TFtpServer::CommandEPRT(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
 
 int TFtpServer::NetworkProtocol(TFtpCtrlSocket& client) {
     net::TSockAddr local;
-    if (client.GetSockName(local) != 0) return 1;
+    if (client.LocalAddress(local) != 0) return 1;
     return local.IsV6() && !local.IsV4Mapped() ? 2 : 1;
 }
 

@@ -32,6 +32,16 @@ void TFtpCtrlSocket::CachePeerAddr() {
     if (addr != "error") peerAddr_ = addr;
 }
 
+int TFtpCtrlSocket::LocalAddress(net::TSockAddr& addr) {
+    if (!localAddr_) {
+        auto local = std::make_unique<net::TSockAddr>();
+        if (GetSockName(*local) != 0) return -1;
+        localAddr_ = std::move(local);
+    }
+    addr = *localAddr_;
+    return 0;
+}
+
 void TFtpCtrlSocket::TriggerSessionConnected(uint16_t error) {
     CachePeerAddr();
     net::TCustomWSocket::TriggerSessionConnected(error);

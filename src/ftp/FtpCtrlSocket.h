@@ -159,6 +159,10 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     bool AbortingTransfer() const { return abortingTransfer_; }
     void SetAbortingTransfer(bool value) { abortingTransfer_ = value; }
     std::string PeerAddr() const override { return peerAddr_; }
+    // The control connection's own address, as GetSockName tells it: read
+    // once, since it never changes while connected (every passive reply
+    // and data connection asks for it).
+    int LocalAddress(net::TSockAddr& addr);
     // Sends the banner and waits for USER.
     void StartConnection();
     void RefreshLastCommand();
@@ -198,6 +202,7 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string directory_ = "C:\\TEMP\\";
     bool abortingTransfer_ = false;
     std::string peerAddr_;
+    std::unique_ptr<net::TSockAddr> localAddr_; // read at first use
 };
 
 } // namespace ftp

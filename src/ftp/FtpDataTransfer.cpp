@@ -78,7 +78,7 @@ bool TFtpServer::SetActiveTarget(TFtpCtrlSocket& client, const std::string& addr
 
 bool TFtpServer::PassiveIPv4(TFtpCtrlSocket& client, uint32_t& address) {
     net::TSockAddr local;
-    if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
+    if (client.LocalAddress(local) != 0) throw EFtpServerException("cannot read local address");
     // An IPv6 client could not reach an IPv4 data port, whatever is announced.
     if (local.IsV6() && !local.IsV4Mapped()) return false;
     in_addr announced{};
@@ -94,7 +94,7 @@ void TFtpServer::OpenPassive(TFtpCtrlSocket& client, int& port) {
     // client connects to an IPv6 port, an IPv4 one (also through an IPv6
     // listener) to an IPv4 port.
     net::TSockAddr local;
-    if (client.GetSockName(local) != 0) throw EFtpServerException("cannot read local address");
+    if (client.LocalAddress(local) != 0) throw EFtpServerException("cannot read local address");
     const bool v6 = local.IsV6() && !local.IsV4Mapped();
     // SECURITY: the data port listens on the address the client reached, not
     // on every interface (a server bound to loopback stays on loopback). A
@@ -229,7 +229,7 @@ void TFtpServer::StartTransfer(TFtpCtrlSocket& client) {
     if (!transfer) return;
     TActiveTarget active{client.DataAddr, client.DataPort, {}, transfer->Command != ftpcAPPE};
     net::TSockAddr local;
-    if (client.GetSockName(local) == 0) active.LocalAddress = local.Text();
+    if (client.LocalAddress(local) == 0) active.LocalAddress = local.Text();
     channel.Start(active);
 }
 
