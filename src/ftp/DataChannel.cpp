@@ -109,8 +109,10 @@ bool TDataChannel::Listen(const std::string& address, int port, const std::strin
     try {
         s.Listen();
     } catch (const net::ESocketException&) {
+        // A named port that cannot be had: the caller tries another. Any
+        // port failing is an error of its own.
         state_ = S::Idle;
-        if (s.LastError() == net::WSAEADDRINUSE) return false;
+        if (port != 0) return false;
         throw;
     }
     peer_ = peer;

@@ -58,8 +58,8 @@ class TDataChannel {
     TTransfer* Transfer() const { return transfer_.get(); }
 
     // PASV/EPSV: listens on address:port (0: any) for a connection from
-    // `peer` only, dropping what was set up before. False when the port is
-    // taken; raises net::ESocketException for any other failure.
+    // `peer` only, dropping what was set up before. False when that port
+    // cannot be had; raises net::ESocketException when no port can.
     bool Listen(const std::string& address, int port, const std::string& peer);
     int ListeningPort();
     // A passive listener or connection waits for the next transfer.
