@@ -255,9 +255,11 @@ TIoResult TTlsTransport::SendFile(int fileFd, int64_t& offset, size_t length) {
 }
 
 size_t TTlsTransport::Pending() const {
+    // Decrypted bytes only: the rest of a record not yet whole comes from
+    // the kernel, which the descriptor's readiness shows (a partial record
+    // counted here would have the socket read again and again for nothing).
     const int held = SSL_pending(ssl_.get());
-    if (held > 0) return static_cast<size_t>(held);
-    return SSL_has_pending(ssl_.get()) ? 1 : 0;
+    return held > 0 ? static_cast<size_t>(held) : 0;
 }
 
 uint32_t TTlsTransport::ExtraEvents() const {

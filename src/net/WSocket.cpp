@@ -213,11 +213,8 @@ void TCustomWSocket::DispatchReady(uint32_t events) {
         return;
     }
 
-    // A transport's handshake comes before any byte moves.
-    if (transport_ && transport_->Handshaking()) {
-        if (!AdvanceHandshake(events) || !same()) return;
-        if (!queue_.empty() || fileSent_) events |= EPOLLOUT;
-    }
+    if (transport_ && !TransportReady(events)) return;
+    if (!same()) return;
 
     // 2. read
     if (events & EPOLLIN) {
@@ -300,6 +297,21 @@ void TCustomWSocket::WriteReady(uint16_t error, bool due) {
         fileSent_ = false;
         TriggerDataSent(error);
     }
+}
+
+bool TCustomWSocket::TransportReady(uint32_t& events) {
+    // A transport's handshake comes before any byte moves.
+    if (transport_->Handshaking()) {
+        std::weak_ptr<int> alive = life_;
+        if (!AdvanceHandshake(events) || alive.expired() || fd_ == INVALID_SOCKET) return false;
+        if (!queue_.empty() || fileSent_) events |= EPOLLOUT;
+    }
+    // A TLS read that must write first (or a write that must read first)
+    // runs again on the readiness it waited for.
+    const uint32_t extra = transport_->ExtraEvents();
+    if ((extra & EPOLLOUT) && (events & EPOLLOUT)) events |= EPOLLIN;
+    if ((extra & EPOLLIN) && (events & EPOLLIN) && !queue_.empty()) events |= EPOLLOUT;
+    return true;
 }
 
 bool TCustomWSocket::AdvanceHandshake(uint32_t events) {

@@ -202,6 +202,10 @@ class TCustomWSocket {
     // `due`: OnDataSent is owed even if nothing waits (a posted report);
     // else only bytes that waited for writability earn it.
     void WriteReady(uint16_t error, bool due = false);
+    // What the transport needs before the readiness `events` is handled:
+    // its handshake moved on, and the events a TLS read or write waited
+    // for added. False when nothing else may run now.
+    bool TransportReady(uint32_t& events);
     // Moves the transport's handshake on; false when nothing else may run
     // for these events (it waits, or it failed and the socket closed).
     bool AdvanceHandshake(uint32_t events);

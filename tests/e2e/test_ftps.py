@@ -151,6 +151,32 @@ class ExplicitTlsTest(TlsServerCase):
         owner.close()
 
 
+class SessionCacheTest(TlsServerCase):
+    def test_tls_1_2_session_ids_survive_a_data_connection_cut_short(self):
+        """TLS 1.2 without tickets resumes through the server's session
+        cache: a data connection reset in the middle must not take the
+        control connection's session out of it."""
+        self.start_tls_server()
+        with open(os.path.join(self.home, "big.bin"), "wb") as f:
+            f.write(os.urandom(4 * 1024 * 1024))
+        self.context.maximum_version = ssl.TLSVersion.TLSv1_2
+        self.context.options |= ssl.OP_NO_TICKET
+        ftp = self.ftps()
+        self.assertEqual(ftp.sock.version(), "TLSv1.2")
+        conn = ftp.transfercmd("RETR big.bin")
+        self.assertTrue(conn.session_reused)
+        conn.recv(65536)
+        conn.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+        conn.close()
+        with self.assertRaises(ftplib.error_temp):
+            ftp.voidresp()  # 426: the connection was lost
+        for _ in range(3):
+            got = io.BytesIO()
+            ftp.retrbinary("RETR big.bin", got.write)
+            self.assertEqual(len(got.getvalue()), 4 * 1024 * 1024)
+        ftp.quit()
+
+
 class RequireTlsTest(TlsServerCase):
     def test_require_mode_refuses_clear_text_logins_and_data(self):
         self.start_tls_server(mode="require")
