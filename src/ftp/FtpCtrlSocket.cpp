@@ -97,7 +97,7 @@ net::TTlsTransport* TFtpCtrlSocket::ControlTls() const {
 void TFtpCtrlSocket::SecureAfterReply(std::unique_ptr<net::TTransport> tls) {
     // SECURITY: the rest of the read that held AUTH TLS is thrown away,
     // and nothing more is read until TLS carries it.
-    std::memset(RcvBuf.data(), 0, RcvBuf.size());
+    if (!RcvBuf.empty()) std::memset(RcvBuf.data(), 0, RcvBuf.size());
     RcvCnt = 0;
     HoldInput();
     pendingTls_ = std::move(tls);

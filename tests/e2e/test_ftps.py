@@ -34,6 +34,12 @@ class ExplicitTlsTest(TlsServerCase):
         self.assertIn("up.bin", ftp.nlst())
         with open(os.path.join(self.home, "up.bin"), "rb") as f:
             self.assertEqual(f.read(), data)
+        # Active mode: the server connects, and is still the TLS server.
+        ftp.set_pasv(False)
+        ftp.storbinary("STOR active.bin", io.BytesIO(data[:100000]))
+        got = io.BytesIO()
+        ftp.retrbinary("RETR active.bin", got.write)
+        self.assertEqual(got.getvalue(), data[:100000])
         ftp.quit()
         # The login line says how the session is protected; the totals
         # count file bytes, not TLS records.
@@ -42,8 +48,8 @@ class ExplicitTlsTest(TlsServerCase):
         self.assertNotIn("AddressSanitizer", self.server.stderr)
         with open(self.path("users.ini")) as f:
             users = f.read()
-        self.assertIn("TotalUpload=%d" % len(data), users)
-        self.assertIn("TotalDownload=%d" % len(data), users)
+        self.assertIn("TotalUpload=%d" % (len(data) + 100000), users)
+        self.assertIn("TotalDownload=%d" % (len(data) + 100000), users)
         self.server = None
 
     def test_feat_auth_pbsz_prot_and_ccc(self):
