@@ -29,7 +29,8 @@ namespace access_control::keys {
     K(TypeRatio, "", "TypeRatio", Integer, 0, 3, "0")                                              \
     K(Credit, "", "Credit", Integer, 0, ::core::kNoLimit, "0")                                     \
     K(TotalDownload, "", "TotalDownload", Integer, 0, ::core::kNoLimit64, "0")                     \
-    K(TotalUpload, "", "TotalUpload", Integer, 0, ::core::kNoLimit64, "0")
+    K(TotalUpload, "", "TotalUpload", Integer, 0, ::core::kNoLimit64, "0")                         \
+    K(RequireTls, "", "RequireTls", Boolean, 0, 1, "0")
 
 BREVANT_ACCOUNT_KEYS(BREVANT_KEY_CONSTANT)
 

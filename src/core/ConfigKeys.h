@@ -47,6 +47,12 @@ inline constexpr const char* kFont = "Font";
     K(kBindAddress, kSetup, "BindAddress", BindAddress, 0, 0, "0.0.0.0")                           \
     K(kPlainLogFile, kSetup, "PlainLogFile", Boolean, 0, 1, "0")                                   \
     K(kConfirmActions, kSetup, "ConfirmActions", Boolean, 0, 1, "1")                               \
+    K(kTlsMode, kSetup, "TlsMode", Choice, 0, 0, "off")                                            \
+    K(kTlsCertificate, kSetup, "TlsCertificate", TlsFile, 0, 0, "tls-cert.pem")                    \
+    K(kTlsKey, kSetup, "TlsKey", TlsFile, 0, 0, "tls-key.pem")                                     \
+    K(kTlsMinVersion, kSetup, "TlsMinVersion", Choice, 0, 0, "1.2")                                \
+    K(kTlsRequireReuse, kSetup, "TlsRequireReuse", Boolean, 0, 1, "1")                             \
+    K(kImplicitTlsPort, kSetup, "ImplicitTlsPort", Integer, 0, 65535, "0")                         \
     K(kTop, kWindow, "Top", Integer, -kNoLimit, kNoLimit, "")                                      \
     K(kLeft, kWindow, "Left", Integer, -kNoLimit, kNoLimit, "")                                    \
     K(kWidth, kWindow, "Width", Integer, -kNoLimit, kNoLimit, "")                                  \

@@ -171,7 +171,7 @@ struct TLangKey {
     X(sDataTimeOut, "Seconds for a data connection to start or move (0 = no limit):")              \
     X(sBanAfter, "Failed logins from one address before a ban (0 = never):")                       \
     X(sBanMinutes, "Minutes a ban lasts (0 = for good):")                                          \
-    X(sTotalsDropped, "Transfer totals of %s dropped: the account no longer exists")              \
+    X(sTotalsDropped, "Transfer totals of %s dropped: the account no longer exists")               \
     X(sBindAddress, "Listen on this address (empty: every IPv4 address; :: for IPv6 too):")        \
     X(sPassivePorts, "Passive ports (for example 50000-50100; empty: any):")                       \
     X(sPassiveAddress, "Address in passive replies (IPv4; empty: the server's own):")              \
@@ -226,6 +226,22 @@ struct TLangKey {
     X(sFieldAddress, "%s must be an IP address, or empty.")                                        \
     X(sFieldIPv4, "%s must be an IPv4 address, or empty.")                                         \
     X(sFieldPorts, "%s must be a range of ports from %s to %s, such as 50000-50100, or empty.")    \
+    /* TLS: settings page, user editor, log and details */                                         \
+    X(sTls, "TLS")                                                                                 \
+    X(sTlsMode, "TLS (FTPS):")                                                                     \
+    X(sTlsOff, "Off: plain FTP only")                                                              \
+    X(sTlsAllow, "Allow: each client chooses")                                                     \
+    X(sTlsRequire, "Require: no login or transfer without TLS")                                    \
+    X(sTlsCertificate, "Certificate file (PEM, in the configuration folder or a full path):")      \
+    X(sTlsKey, "Key file (PEM):")                                                                  \
+    X(sTlsMinVersion, "Oldest TLS version:")                                                       \
+    X(sTlsRequireReuse, "Data connections must resume the control connection's TLS session.")      \
+    X(sImplicitTlsPort, "Implicit TLS port (0 = none; usually 990):")                              \
+    X(sRequireTls, "Require TLS (login and data connections)")                                     \
+    X(sTlsState, "control %s, data %s")                                                            \
+    X(sTlsClear, "in clear text")                                                                  \
+    X(sTlsProtected, "protected")                                                                  \
+    X(sEncryption, "Encryption")                                                                   \
     /* about box */                                                                                \
     X(sWeb, "Home Page: ")                                                                         \
     X(sEmail, "Email")
@@ -236,7 +252,7 @@ BREVANT_LANGUAGE_KEYS(BREVANT_DECLARE_LANGUAGE_KEY)
 #undef BREVANT_DECLARE_LANGUAGE_KEY
 } // namespace lang
 
-// The whole table in the order above (206 keys).
+// The whole table in the order above (221 keys).
 std::span<const TLangKey> AllLanguageKeys();
 
 } // namespace core

@@ -227,6 +227,7 @@ void TFtpServer::StartTransfer(TFtpCtrlSocket& client) {
     TActiveTarget active{client.DataAddr, client.DataPort, {}, transfer->Command != ftpcAPPE};
     net::TSockAddr local;
     if (client.GetSockName(local) == 0) active.LocalAddress = local.Text();
+    channel.Protect(DataProtection(client));
     channel.Start(active);
 }
 
@@ -263,6 +264,11 @@ std::string TFtpServer::FailedTransferReply(const TFtpCtrlSocket& client,
     case TTransferEnd::Complete:
         return {};
     case TTransferEnd::NoConnection:
+        if (transfer.LostError == net::WSAETLSNOTREUSED)
+            return "522 Data connection refused: it must resume the control connection's TLS "
+                   "session.";
+        if (transfer.LostError == net::WSAETLSHANDSHAKE)
+            return "425 Can't open data connection: its TLS handshake failed.";
         return "425 Can't open data connection.";
     case TTransferEnd::Aborted:
         return "426 Connection closed; " + client.TransferError + ".";

@@ -36,6 +36,9 @@ struct TSessionDetails {
     struct TTexts {
         std::string ConnectedTime, IdleTime, File, SessionDownload, SessionUpload, TotalDownload,
             TotalUpload, Status, Done, Size, TransferTime, TimeLeft, Speed;
+        // Whether the control and data connections are encrypted (see
+        // access_control::SecurityText); empty with no session.
+        std::string Encryption;
     } Text;
 };
 

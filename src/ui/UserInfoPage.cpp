@@ -137,6 +137,7 @@ QLayout* TUserInfoPage::BuildDetails() {
         {&lang::sTempRest, lang::sTempRest.Key, 4, 2, 1},
         {nullptr, kFileField, 5, 0, 3},
         {nullptr, kDoneField, 6, 0, 3},
+        {&lang::sEncryption, lang::sEncryption.Key, 8, 0, 3},
     };
     auto* details = new QGridLayout;
     details->setHorizontalSpacing(6);
@@ -299,6 +300,7 @@ void TUserInfoPage::Show(const server::TSessionDetails& d) {
     // keep what they showed.
     if (d.TimeLeftSeconds) set(lang::sTempRest.Key, t.TimeLeft);
     if (d.Progress) progress_->setValue(*d.Progress);
+    set(lang::sEncryption.Key, t.Encryption);
 }
 
 void TUserInfoPage::ShowNoTransfer() {
