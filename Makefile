@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: deps build test run bench bench-log-page fuzz soak format clean package package-test
+.PHONY: deps build test run bench bench-log-page tls-scan fuzz soak format clean package package-test
 
 deps:
 	bash scripts/install-deps.sh
@@ -27,6 +27,12 @@ run: build
 bench: build
 	bash bench/install.sh $(BUILD)/peers
 	python3 bench/bench.py --build $(BUILD) $(BENCH_ARGS)
+
+# testssl.sh against the implicit TLS port of a freshly configured server:
+# protocols, cipher categories, forward secrecy and known vulnerabilities.
+# Not part of the test command (it takes minutes).
+tls-scan: build
+	bash scripts/tls-scan.sh $(BUILD)/release/src/app/brevant-ftpd
 
 # What the window's log page costs: logins per second with the log page
 # shown against the window hidden, on a virtual display (BENCH_ARGS, e.g.

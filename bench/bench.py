@@ -108,6 +108,19 @@ class Workloads:
         finally:
             os.remove(os.path.join(self.base, "home", "pub", "up-%s.bin" % s.name))
 
+    def tls_download(self, s):
+        return self.transfer(s, "tls-retr", "data.bin")
+
+    def tls_upload(self, s):
+        try:
+            return self.transfer(s, "tls-stor", os.path.join(self.base, "upload.bin"),
+                                 "pub/up-%s.bin" % s.name)
+        finally:
+            os.remove(os.path.join(self.base, "home", "pub", "up-%s.bin" % s.name))
+
+    def tls_logins(self, s):
+        return self.rate(s, "tls-logins", 1, 500)
+
     def rate(self, s, kind, clients, *args):
         results, server_cpu, busy = Clients(s).run(kind, clients, *args)
         ops = sum(r["ops"] for r in results)
@@ -183,7 +196,18 @@ ROWS = [
     ("files_8", "4 KiB files/s, 8 sessions", "high", None, 1.0),
     ("list", "LIST of 10,000 files, s", "low", None, 1.0),
     ("idle_memory", "idle session, KiB", "low", "pyftpdlib", 1.0),
+    # FTP over TLS (AUTH TLS, PROT P, data connections resuming the control
+    # connection's session), against vsftpd with TLS on the same certificate.
+    ("tls_download", "FTPS download 1 GiB, MB/s", "high", "vsftpd-tls", 1.0),
+    ("tls_upload", "FTPS upload 1 GiB, MB/s", "high", "vsftpd-tls", 1.0),
+    ("tls_logins", "FTPS logins/s, sequential", "high", "vsftpd-tls", 1.0),
 ]
+TLS_ROWS = {"tls_download", "tls_upload", "tls_logins"}
+
+
+def serves(server, key):
+    """Whether `server` takes part in the workload `key`."""
+    return server.tls if key in TLS_ROWS else server.plain
 # Server CPU per operation targets: workload, reference peer, largest ratio.
 CPU_TARGETS = {"logins_1": ("pyftpdlib", 0.5), "logins_16": ("pyftpdlib", 0.5),
                "files_1": ("pure-ftpd", 1.0), "files_8": ("pure-ftpd", 1.0)}
@@ -297,7 +321,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--size-mib", type=int, default=1024)
     parser.add_argument("--only", help="comma-separated workloads (default: all)")
-    parser.add_argument("--peers", default="vsftpd,pure-ftpd,pyftpdlib")
+    parser.add_argument("--peers", default="vsftpd,pure-ftpd,pyftpdlib,vsftpd-tls")
     parser.add_argument("--build", default="build", help="the build folder (default: build)")
     args = parser.parse_args()
     binary = os.path.join(ROOT, args.build, "release", "src", "app", "brevant-ftp-server")
@@ -312,8 +336,9 @@ def main():
         home = make_home(base, args.size_mib)
         work = Workloads(base, args.size_mib)
         ours = peers.Brevant(base, home, binary)
+        peers.make_certificate(base, binary)
         kinds = {"vsftpd": peers.Vsftpd, "pure-ftpd": peers.PureFtpd,
-                 "pyftpdlib": peers.Pyftpdlib}
+                 "pyftpdlib": peers.Pyftpdlib, "vsftpd-tls": peers.VsftpdTls}
         servers = [ours] + [kinds[n](base, home, peers_dir) for n in args.peers.split(",") if n]
         for s in servers:
             s.start()
@@ -323,10 +348,11 @@ def main():
         # One transfer each way per server first, not counted: the first
         # gigabyte written to /dev/shm after a while is much slower than the
         # next (the system finds the pages), whichever server writes it.
-        if not only or {"download", "upload"} & only:
+        if not only or {"download", "upload", "tls_download", "tls_upload"} & only:
             for s in servers:
-                work.download(s)
-                work.upload(s)
+                if s.plain:
+                    work.download(s)
+                    work.upload(s)
 
         rows = [r for r in ROWS if not only or r[0] in only]
         values = {(r[0], s.name): [] for r in rows for s in servers}
@@ -337,6 +363,8 @@ def main():
             order = servers[round_no % len(servers):] + servers[:round_no % len(servers)]
             for key, label, *_ in rows:
                 for s in order:
+                    if not serves(s, key):
+                        continue
                     value, per_op, client = getattr(work, key)(s)
                     values[(key, s.name)].append(value)
                     if per_op is not None:

@@ -6,12 +6,16 @@
   load.py stor PORT USER PASS LOCAL REMOTE uploads one file (sendfile)
   load.py idle PORT USER PASS COUNT        holds COUNT logged-in sessions until stdin closes
   load.py script PORT USER PASS            the fixed session the instruction count runs
+  load.py tls-logins PORT USER PASS COUNT  logins over explicit FTPS (AUTH TLS, a full handshake each)
+  load.py tls-retr PORT USER PASS PATH     retr under PROT P (the data connection resumes the session)
+  load.py tls-stor PORT USER PASS LOCAL REMOTE  stor under PROT P
 Prints one line of JSON: the operations done and the first and last moment
 they ran (so the parent can add up parallel clients)."""
 import ftplib
 import json
 import resource
 import socket
+import ssl
 import sys
 import time
 
@@ -49,6 +53,61 @@ class Control:
             code = self.command("PASS " + password)
         if code != 230:
             raise ConnectionError("login refused: %d" % code)
+
+
+def client_context():
+    """The benchmark's servers use a self-signed certificate: not verified."""
+    context = ssl.create_default_context()
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    return context
+
+
+class ReusingFTP_TLS(ftplib.FTP_TLS):
+    """Protected data connections resume the control connection's session,
+    as FileZilla, lftp and curl do (and as both servers require)."""
+
+    def ntransfercmd(self, cmd, rest=None):
+        conn, size = ftplib.FTP.ntransfercmd(self, cmd, rest)
+        if self._prot_p:
+            conn = self.context.wrap_socket(conn, server_hostname=self.host,
+                                            session=self.sock.session)
+        return conn, size
+
+
+def tls_logins(port, user, password, count):
+    context = client_context()
+    start = time.time()
+    for _ in range(int(count)):
+        c = Control(port)
+        if c.reply() != 220 or c.command("AUTH TLS") != 234:
+            raise ConnectionError("AUTH TLS refused")
+        c.sock = context.wrap_socket(c.sock, server_hostname="127.0.0.1")
+        if c.command("USER " + user) == 331 and c.command("PASS " + password) != 230:
+            raise ConnectionError("login refused")
+        c.command("QUIT")
+        c.sock.close()
+    return {"ops": int(count), "start": start, "end": time.time()}
+
+
+def tls_session(port, user, password):
+    ftp = ReusingFTP_TLS(context=client_context())
+    ftp.connect("127.0.0.1", port, timeout=60)
+    ftp.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    ftp.auth()
+    ftp.login(user, password)
+    ftp.prot_p()
+    ftp.voidcmd("TYPE I")
+    return ftp
+
+
+def unwrap(conn):
+    """The orderly end of a protected data connection (close_notify)."""
+    if isinstance(conn, ssl.SSLSocket):
+        try:
+            conn.unwrap()
+        except (ssl.SSLError, OSError):
+            pass
 
 
 def logins(port, user, password, count):
@@ -98,13 +157,15 @@ def files(port, user, password, folder):
     return {"ops": len(names), "start": start, "end": end}
 
 
-def timed_transfer(port, user, password, command, move):
+def timed_transfer(port, user, password, command, move, tls=False):
     """One transfer in its own session, timed from the command to its reply;
     `move(conn)` moves the bytes over the data connection and counts them."""
-    ftp = session(port, user, password)
+    ftp = (tls_session if tls else session)(port, user, password)
     start = time.time()
     conn = ftp.transfercmd(command)
     size = move(conn)
+    if tls and command.startswith("STOR"):
+        unwrap(conn)
     conn.close()
     ftp.voidresp()
     end = time.time()
@@ -112,7 +173,7 @@ def timed_transfer(port, user, password, command, move):
     return {"ops": 1, "bytes": size, "start": start, "end": end}
 
 
-def retr(port, user, password, path):
+def retr(port, user, password, path, tls=False):
     view = memoryview(bytearray(1 << 22))
 
     def receive(conn):
@@ -123,12 +184,25 @@ def retr(port, user, password, path):
                 return size
             size += n
 
-    return timed_transfer(port, user, password, "RETR " + path, receive)
+    return timed_transfer(port, user, password, "RETR " + path, receive, tls)
 
 
-def stor(port, user, password, local, remote):
+def stor(port, user, password, local, remote, tls=False):
     with open(local, "rb") as f:
-        return timed_transfer(port, user, password, "STOR " + remote, lambda conn: conn.sendfile(f))
+        if not tls:
+            return timed_transfer(port, user, password, "STOR " + remote,
+                                  lambda conn: conn.sendfile(f))
+
+        def send(conn):
+            size = 0
+            while True:
+                block = f.read(1 << 20)
+                if not block:
+                    return size
+                conn.sendall(block)
+                size += len(block)
+
+        return timed_transfer(port, user, password, "STOR " + remote, send, True)
 
 
 def listing(port, user, password, folder, reps):
@@ -174,5 +248,6 @@ if __name__ == "__main__":
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     kind, port, user, password, *rest = sys.argv[1:]
     run = {"logins": logins, "files": files, "list": listing, "idle": idle, "script": script,
-           "retr": retr, "stor": stor}[kind]
+           "retr": retr, "stor": stor, "tls-logins": tls_logins,
+           "tls-retr": lambda *a: retr(*a, tls=True), "tls-stor": lambda *a: stor(*a, tls=True)}[kind]
     print(json.dumps(run(int(port), user, password, *rest)), flush=True)

@@ -59,6 +59,9 @@ def process_tree(pid):
 class Server:
     name = "?"
     user, password = "bench", "bench"
+    # Serves the plain FTP workloads; serves the FTPS ones (explicit TLS,
+    # PROT P with session reuse).
+    plain, tls = True, False
 
     def __init__(self, work, home):
         self.work, self.home = work, home
@@ -128,6 +131,7 @@ class Server:
 
 class Brevant(Server):
     name = "brevant"
+    tls = True
 
     def __init__(self, work, home, binary, users_ini=None, config_sections=""):
         self.binary = binary
@@ -138,15 +142,29 @@ class Brevant(Server):
     def command(self):
         conf = os.path.join(self.work, "brevant-conf-%d" % self.port)
         os.makedirs(conf, exist_ok=True)
+        # TLS offered with the benchmark's certificate (see make_certificate).
+        tls = ("TlsMode=allow\nTlsCertificate=%s\nTlsKey=%s\n" % certificate_files(self.work)
+               if os.path.exists(certificate_files(self.work)[0]) else "")
         with open(os.path.join(conf, "config.ini"), "w") as f:
-            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\n%s" % (self.port,
-                                                                 self.config_sections))
+            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\n%s%s" % (self.port, tls,
+                                                                   self.config_sections))
         with open(os.path.join(conf, "users.ini"), "w") as f:
             f.write(self.users_ini or account_section("bench", self.home))
         return [self.binary, "--dir", conf, "--headless"]
 
     def fresh(self):
         return Brevant(self.work, self.home, self.binary, self.users_ini, self.config_sections)
+
+
+def certificate_files(work):
+    return os.path.join(work, "tls-cert.pem"), os.path.join(work, "tls-key.pem")
+
+
+def make_certificate(work, binary):
+    """One self-signed ECDSA P-256 certificate that every TLS server of the
+    run uses, made by our --make-certificate."""
+    subprocess.run([binary, "--dir", work, "--make-certificate"], check=True,
+                   stdout=subprocess.DEVNULL)
 
 
 def account_section(login, home):
@@ -182,7 +200,7 @@ class Vsftpd(Peer):
     def command(self):
         empty = os.path.join(self.work, "vsftpd-empty")
         os.makedirs(empty, exist_ok=True)
-        conf = os.path.join(self.work, "vsftpd.conf")
+        conf = os.path.join(self.work, "vsftpd-%d.conf" % self.port)
         with open(conf, "w") as f:
             f.write("\n".join([
                 "listen=YES", "listen_ipv6=NO", "listen_address=127.0.0.1",
@@ -193,6 +211,27 @@ class Vsftpd(Peer):
                 "max_clients=0", "max_per_ip=0", "dirlist_enable=YES",
                 "secure_chroot_dir=%s" % empty, ""]))
         return [os.path.join(self.peers, "usr/sbin/vsftpd"), conf]
+
+
+class VsftpdTls(Vsftpd):
+    """vsftpd with TLS on (explicit FTPS, PROT P, session reuse required as
+    by default), on the benchmark's certificate: the FTPS rows' peer."""
+    name = "vsftpd-tls"
+    plain, tls = False, True
+
+    def command(self):
+        argv = super().command()
+        cert, key = certificate_files(self.work)
+        conf = os.path.join(self.work, "vsftpd-tls.conf")
+        with open(argv[1]) as f:
+            base = f.read()
+        with open(conf, "w") as f:
+            f.write(base + "\n".join([
+                "ssl_enable=YES", "allow_anon_ssl=YES", "force_anon_logins_ssl=YES",
+                "force_anon_data_ssl=YES", "require_ssl_reuse=YES", "ssl_request_cert=NO",
+                "ssl_sslv2=NO", "ssl_sslv3=NO", "ssl_tlsv1=YES", "ssl_ciphers=HIGH",
+                "rsa_cert_file=%s" % cert, "rsa_private_key_file=%s" % key, ""]))
+        return [argv[0], conf]
 
 
 # crypt("bench", "$1$pN2Ffw.F$"), fixed so that no deprecated module is needed.

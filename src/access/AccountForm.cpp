@@ -42,6 +42,7 @@ TAccountForm LoadAccountForm(const TAccountStore& store, const std::string& logi
     f.MaxUploadSpeed = store.ReadInteger(login, keys::MaxUploadSpeed);
     f.VirtualDir = store.ReadBool(login, keys::VirtualDir);
     f.UserDisable = store.ReadBool(login, keys::UserDisable);
+    f.RequireTls = store.ReadBool(login, keys::RequireTls);
     f.EnterMessage = IfFileExists(store.ReadString(login, keys::EnterMessage));
     f.ExitMessage = IfFileExists(store.ReadString(login, keys::ExitMessage));
     for (const auto& entry : store.ReadAccessEntries(login))
@@ -82,6 +83,10 @@ void SaveAccountForm(const TAccountStore& store, const std::string& login, const
                  {keys::Ratio, keys::UP, keys::DOWN, keys::TypeRatio, keys::Credit})
                 store.DeleteKey(login, key);
         }
+        if (f.RequireTls)
+            store.WriteBool(login, keys::RequireTls, true);
+        else
+            store.DeleteKey(login, keys::RequireTls);
     });
 }
 

@@ -18,6 +18,7 @@ struct TAccountForm {
     std::string Password; // the field's text
     bool UserDisable = false;
     bool VirtualDir = false;
+    bool RequireTls = false; // no login or transfer without TLS
     int32_t TimeOut = 0;
     int32_t MaxSpeed = 0;
     int32_t MaxUploadSpeed = 0;
@@ -46,7 +47,8 @@ TAccountForm LoadAccountForm(const TAccountStore& store, const std::string& logi
 // Writes the login in the editor's order: Password (unless the field begins
 // with "<<"), UserDisable, VirtualDir, Time-Out, MaxSpeed, MaxUploadSpeed, MaxUser,
 // MaxUserIP, EnterMessage, ExitMessage (enclosing quotes dropped),
-// HomePath, the access entries, then the ratio keys (or their removal).
+// HomePath, the access entries, the ratio keys (or their removal), then
+// RequireTls (written only when set, removed otherwise).
 // All of it or, when the file refuses the write, none: raises
 // common::EIniFileException.
 void SaveAccountForm(const TAccountStore& store, const std::string& login,

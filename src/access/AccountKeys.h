@@ -32,7 +32,8 @@ namespace access_control::keys {
     K(TotalDownload, "", "TotalDownload", Integer, 0, ::core::kNoLimit64, "0")                     \
     K(TotalUpload, "", "TotalUpload", Integer, 0, ::core::kNoLimit64, "0")                         \
     K(TotalFilesDown, "", "TotalFilesDown", Integer, 0, ::core::kNoLimit64, "0")                   \
-    K(TotalFilesUp, "", "TotalFilesUp", Integer, 0, ::core::kNoLimit64, "0")
+    K(TotalFilesUp, "", "TotalFilesUp", Integer, 0, ::core::kNoLimit64, "0")                       \
+    K(RequireTls, "", "RequireTls", Boolean, 0, 1, "0")
 
 BREVANT_ACCOUNT_KEYS(BREVANT_KEY_CONSTANT)
 

@@ -40,7 +40,11 @@ void Register(TPolicyContext& ctx, ftp::TFtpCtrlSocket& client, const std::strin
         row.CountedName = userName;
         row.CountedAddress = address;
         ctx.Users.Add(std::move(row));
-        AddUserIpEntry(ctx, client, sConnected, userName);
+        // The login line also says whether the connections are encrypted.
+        AddSessionEntry(
+            ctx, client,
+            core::FormatText(ctx.Language.Text(sConnected), {ctx.Log.Markup().User(userName)}) +
+                " (" + ctx.Log.Markup().Misc(SecurityText(ctx.Language, client)) + ")");
         client.LoggedIn = 1;
         ctx.AccountTally.Update(userName, accountCount + 1);
         ctx.AddressTally.Update(AddressTallyKey(userName, address), addressCount + 1);

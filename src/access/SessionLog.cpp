@@ -29,6 +29,17 @@ void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
                            refused ? core::TLogKind::Refusal : core::TLogKind::Session);
 }
 
+std::string SecurityText(const core::TLanguage& language, const ftp::TFtpCtrlSocket& client) {
+    namespace lang = core::lang;
+    const net::TTlsTransport* tls = client.ControlTls();
+    const std::string clear = language.Text(lang::sTlsClear);
+    const bool data =
+        client.TransferRunning() ? client.DataWasProtected : client.ProtectData && tls != nullptr;
+    return core::FormatText(
+        language.Text(lang::sTlsState),
+        {tls ? tls->Version() : clear, data ? language.Text(lang::sTlsProtected) : clear});
+}
+
 std::string FormatConnectedTime(int64_t elapsedMs) {
     const int64_t s = elapsedMs < 0 ? 0 : elapsedMs / 1000;
     const int64_t hours = (s % 86400) / 3600;

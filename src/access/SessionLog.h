@@ -23,6 +23,11 @@ void AddSessionEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
 void AddUserIpEntry(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
                     const core::TLangKey& key, const std::string& userName);
 
+// Whether the session's connections are encrypted: "control TLSv1.3, data
+// protected", "control in clear text, data in clear text". The data part
+// is the running transfer's, else what the next one will be (PROT).
+std::string SecurityText(const core::TLanguage& language, const ftp::TFtpCtrlSocket& client);
+
 // Whole seconds of `elapsedMs` as "HH:MM:SS", whole days dropped.
 std::string FormatConnectedTime(int64_t elapsedMs);
 

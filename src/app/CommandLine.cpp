@@ -28,6 +28,9 @@ const char* const kToolHelp =
     "  --list-users       list the accounts: login, home, disabled, totals\n"
     "  --check-config     report every problem of config.ini and users.ini; exit 0\n"
     "                     only when there is none\n"
+    "  --make-certificate write a self-signed TLS certificate and its key (ECDSA P-256,\n"
+    "                     the key readable by its owner only) where TlsCertificate and\n"
+    "                     TlsKey name them (default tls-cert.pem, tls-key.pem)\n"
     "  --help             this text\n"
     "  --version          the program's name and version\n";
 
@@ -64,6 +67,8 @@ bool TakeSwitch(TProgramKind kind, const std::string& arg, TCommandLine& cl) {
         cl.Tool = TTool::ListUsers;
     else if (arg == "--check-config")
         cl.Tool = TTool::CheckConfig;
+    else if (arg == "--make-certificate")
+        cl.Tool = TTool::MakeCertificate;
     else if (arg == "--headless")
         cl.Headless = true; // the daemon is always headless; accepted for scripts
     else if (kind == TProgramKind::Window && IsHideSwitch(arg))
@@ -113,7 +118,8 @@ TCommandLine ParseCommandLine(TProgramKind kind, int argc, const char* const arg
         if (cl.Tool != before) ++tools;
     }
     if (cl.Error.empty() && tools > 1)
-        cl.Error = "--passwd, --list-users and --check-config exclude each other";
+        cl.Error = "--passwd, --list-users, --check-config and --make-certificate exclude each "
+                   "other";
     CheckCombination(cl);
     return cl;
 }
@@ -123,13 +129,15 @@ std::string Usage(TProgramKind kind) {
         return "usage: brevant-ftpd [--dir DIR] [--log-dir DIR] [--run-dir DIR] "
                "[--user NAME | --allow-root]\n"
                "       brevant-ftpd [--dir DIR] --passwd LOGIN [--home DIR] [--rights LETTERS]\n"
-               "       brevant-ftpd [--dir DIR] --list-users | --check-config\n"
+               "       brevant-ftpd [--dir DIR] --list-users | --check-config | "
+               "--make-certificate\n"
                "       brevant-ftpd --help | --version";
     return "usage: brevant-ftp-server [--dir DIR] [--log-dir DIR] [--run-dir DIR] [--headless] "
            "[-hide | /hide]\n"
            "       brevant-ftp-server [--dir DIR] --passwd LOGIN [--home DIR] [--rights "
            "LETTERS]\n"
-           "       brevant-ftp-server [--dir DIR] --list-users | --check-config\n"
+           "       brevant-ftp-server [--dir DIR] --list-users | --check-config | "
+           "--make-certificate\n"
            "       brevant-ftp-server --help | --version";
 }
 

@@ -4,7 +4,8 @@
 //   brevant-ftp-server [--dir DIR] [--log-dir DIR] [--run-dir DIR]
 //                      [--headless] [-hide | /hide] [TOOL]
 // TOOL: --passwd LOGIN [--home DIR] [--rights LETTERS] | --list-users |
-// --check-config. The window's switches are refused by the daemon.
+// --check-config | --make-certificate. The window's switches are refused by
+// the daemon.
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ namespace app {
 // Which program reads the line.
 enum class TProgramKind { Daemon, Window };
 
-enum class TTool { None, Passwd, ListUsers, CheckConfig };
+enum class TTool { None, Passwd, ListUsers, CheckConfig, MakeCertificate };
 
 struct TCommandLine {
     std::string Dir;       // configuration folder; empty: the program's default

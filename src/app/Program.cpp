@@ -4,6 +4,7 @@
 #include "app/ConfigCheck.h"
 #include "app/HeadlessServer.h"
 #include "app/InstanceLock.h"
+#include "app/MakeCertificate.h"
 #include "app/Privileges.h"
 #include "core/Version.h"
 #include "server/SignalWatch.h"
@@ -77,6 +78,8 @@ int RunTool(const TCommandLine& cl, const std::string& configDir) {
         return RunListUsers(configDir, std::cout, std::cerr);
     case TTool::CheckConfig:
         return RunCheckConfig(configDir, std::cout);
+    case TTool::MakeCertificate:
+        return RunMakeCertificate(configDir, std::cout, std::cerr);
     case TTool::None:
         break;
     }

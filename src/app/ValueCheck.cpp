@@ -133,6 +133,9 @@ std::string ValueProblem(const core::TKeySpec& key, const std::string& value,
         return FileProblem(configDir + "/" + value).empty()
                    ? ""
                    : "no file " + configDir + "/" + value + ": the built-in English texts are used";
+    case TValueKind::TlsFile:
+        if (value.empty()) return "is empty: TLS cannot be offered";
+        return FileProblem(value.front() == '/' ? value : configDir + "/" + value);
     case TValueKind::Folder:
         return FolderProblem(value);
     case TValueKind::Digest:

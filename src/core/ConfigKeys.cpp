@@ -11,6 +11,8 @@ const char* ChoicesOf(const char* keyName) {
         const char* Words;
     } kChoices[] = {
         {cfg::kFollowSymlinks, "inside|all|none"},
+        {cfg::kTlsMode, "off|allow|require"},
+        {cfg::kTlsMinVersion, "1.2|1.3"},
     };
     for (const auto& choice : kChoices)
         if (common::SameText(choice.Key, keyName)) return choice.Words;

@@ -50,6 +50,12 @@ inline constexpr const char* kFont = "Font";
     K(kMaxDownloadRate, kSetup, "MaxDownloadRate", Integer, 0, kNoLimit, "0")                      \
     K(kMaxUploadRate, kSetup, "MaxUploadRate", Integer, 0, kNoLimit, "0")                          \
     K(kEnforceRatios, kSetup, "EnforceRatios", Boolean, 0, 1, "0")                                 \
+    K(kTlsMode, kSetup, "TlsMode", Choice, 0, 0, "off")                                            \
+    K(kTlsCertificate, kSetup, "TlsCertificate", TlsFile, 0, 0, "tls-cert.pem")                    \
+    K(kTlsKey, kSetup, "TlsKey", TlsFile, 0, 0, "tls-key.pem")                                     \
+    K(kTlsMinVersion, kSetup, "TlsMinVersion", Choice, 0, 0, "1.2")                                \
+    K(kTlsRequireReuse, kSetup, "TlsRequireReuse", Boolean, 0, 1, "1")                             \
+    K(kImplicitTlsPort, kSetup, "ImplicitTlsPort", Integer, 0, 65535, "0")                         \
     K(kTop, kWindow, "Top", Integer, -kNoLimit, kNoLimit, "")                                      \
     K(kLeft, kWindow, "Left", Integer, -kNoLimit, kNoLimit, "")                                    \
     K(kWidth, kWindow, "Width", Integer, -kNoLimit, kNoLimit, "")                                  \

@@ -25,6 +25,7 @@ enum class TValueKind {
     AccessEntry,  // "path|flags|link"
     IpPattern,    // an address pattern of the IP lists
     Choice,       // one word of the key's choices (ChoicesOf), letter case ignored
+    TlsFile,      // a readable PEM file, relative to the configuration folder or absolute
 };
 
 // The words a Choice key takes, "|" between them ("inside|all|none"); empty

@@ -238,6 +238,22 @@ struct TLangKey {
     X(sRatioState, "Ratio")                                                                        \
     X(sRatioOff, "Not counted")                                                                    \
     X(sRatioUsed, "%s, %s: %s of %s downloaded")                                                   \
+    /* TLS: settings page, user editor, log and details */                                         \
+    X(sTls, "TLS")                                                                                 \
+    X(sTlsMode, "TLS (FTPS):")                                                                     \
+    X(sTlsOff, "Off: plain FTP only")                                                              \
+    X(sTlsAllow, "Allow: each client chooses")                                                     \
+    X(sTlsRequire, "Require: no login or transfer without TLS")                                    \
+    X(sTlsCertificate, "Certificate file (PEM, in the configuration folder or a full path):")      \
+    X(sTlsKey, "Key file (PEM):")                                                                  \
+    X(sTlsMinVersion, "Oldest TLS version:")                                                       \
+    X(sTlsRequireReuse, "Data connections must resume the control connection's TLS session.")      \
+    X(sImplicitTlsPort, "Implicit TLS port (0 = none; usually 990):")                              \
+    X(sRequireTls, "Require TLS (login and data connections)")                                     \
+    X(sTlsState, "control %s, data %s")                                                            \
+    X(sTlsClear, "in clear text")                                                                  \
+    X(sTlsProtected, "protected")                                                                  \
+    X(sEncryption, "Encryption")                                                                   \
     /* about box */                                                                                \
     X(sWeb, "Home Page: ")                                                                         \
     X(sEmail, "Email")
@@ -248,7 +264,7 @@ BREVANT_LANGUAGE_KEYS(BREVANT_DECLARE_LANGUAGE_KEY)
 #undef BREVANT_DECLARE_LANGUAGE_KEY
 } // namespace lang
 
-// The whole table in the order above (206 keys).
+// The whole table in the order above (221 keys).
 std::span<const TLangKey> AllLanguageKeys();
 
 } // namespace core

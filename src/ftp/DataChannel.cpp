@@ -23,9 +23,12 @@ bool MayMove(S from, S to) {
         return from == S::PassiveListening;
     case S::ActiveConnecting:
         return from == S::Idle;
-    case S::Transferring:
+    case S::Securing:
         return from == S::PassiveListening || from == S::PassiveAccepted ||
                from == S::ActiveConnecting;
+    case S::Transferring:
+        return from == S::PassiveListening || from == S::PassiveAccepted ||
+               from == S::ActiveConnecting || from == S::Securing;
     case S::Closing:
         return from == S::Transferring;
     }
@@ -46,6 +49,8 @@ const char* DataStateName(TDataState state) {
         return "passive connection lost";
     case S::ActiveConnecting:
         return "connecting (active)";
+    case S::Securing:
+        return "securing (TLS handshake)";
     case S::Transferring:
         return "transferring";
     case S::Closing:
@@ -63,6 +68,7 @@ TDataChannel::TDataChannel(net::EventLoop& loop, std::string name, TEvents event
     s.OnDataAvailable = [this](net::TCustomWSocket&, uint16_t) { OnReadable(); };
     s.OnDataSent = [this](net::TCustomWSocket&, uint16_t e) { OnSent(e); };
     s.OnSessionClosed = [this](net::TCustomWSocket&, uint16_t e) { OnClosed(e); };
+    s.OnSessionSecured = [this](net::TCustomWSocket&, uint16_t) { OnSecured(); };
     // Every send that moved bytes shows the transfer is alive, however
     // slowly a large chunk drains.
     s.OnSendData = [this](net::TCustomWSocket&, int) {
@@ -109,8 +115,10 @@ bool TDataChannel::Listen(const std::string& address, int port, const std::strin
     try {
         s.Listen();
     } catch (const net::ESocketException&) {
+        // A named port that cannot be had: the caller tries another. Any
+        // port failing is an error of its own.
         state_ = S::Idle;
-        if (s.LastError() == net::WSAEADDRINUSE) return false;
+        if (port != 0) return false;
         throw;
     }
     peer_ = peer;
@@ -154,9 +162,10 @@ void TDataChannel::Start(const TActiveTarget& active) {
     case S::PassiveListening:
         return; // OnAccept takes it on
     case S::PassiveAccepted:
-        if (!Move(S::Transferring, "start")) return;
+        // Watched again first: what the transfer sends at once (or its
+        // handshake) finds the socket in the loop.
         socket_->Resume();
-        if (events_.Connected) events_.Connected();
+        Established("start");
         return;
     case S::PassiveLost:
         // The passive connection was lost before it was accepted: the
@@ -220,14 +229,36 @@ void TDataChannel::OnAccept() {
     // The listener goes while the state still says so: its close is no
     // transfer's end.
     s.Close();
-    if (!Move(take ? S::Transferring : S::PassiveAccepted, "accept")) return (void)::close(handle);
+    if (!take && !Move(S::PassiveAccepted, "accept")) return (void)::close(handle);
     s.LingerOnOff = net::wsLingerOff;
     // Connected before its transfer command: its data (and its close) wait
     // unread until a command takes it over. Paused before it takes the
     // handle, it is not watched until then.
     if (!take) s.Pause();
     s.SetHSocket(handle, true);
-    if (take && events_.Connected) events_.Connected();
+    if (take) Established("accept");
+}
+
+void TDataChannel::Established(const char* why) {
+    if (!protection_) {
+        if (Move(S::Transferring, why) && events_.Connected) events_.Connected();
+        return;
+    }
+    if (!Move(S::Securing, why)) return;
+    std::unique_ptr<net::TTransport> secured = protection_(socket_->HSocket());
+    if (!secured) {
+        state_ = S::Idle;
+        CloseSocket();
+        return End(TTransferEnd::NoConnection, net::WSAETLSHANDSHAKE);
+    }
+    // The handshake runs from the loop; OnSecured (or the close of a failed
+    // one) follows.
+    socket_->SetTransport(std::move(secured));
+}
+
+void TDataChannel::OnSecured() {
+    if (state_ != S::Securing) return;
+    if (Move(S::Transferring, "secured") && events_.Connected) events_.Connected();
 }
 
 void TDataChannel::OnConnected(uint16_t error) {
@@ -236,7 +267,7 @@ void TDataChannel::OnConnected(uint16_t error) {
         state_ = S::Idle;
         return End(TTransferEnd::NoConnection, error);
     }
-    if (Move(S::Transferring, "connected") && events_.Connected) events_.Connected();
+    Established("connected");
 }
 
 void TDataChannel::OnReadable() {
@@ -263,6 +294,12 @@ void TDataChannel::OnClosed(uint16_t error) {
         // first may have lost bytes on the way.
         state_ = S::Idle;
         return End(error ? TTransferEnd::ConnectionLost : TTransferEnd::Complete, error);
+    }
+    if (state_ == S::Securing) {
+        // The handshake failed, or the connection went before it ended.
+        state_ = S::Idle;
+        return End(TTransferEnd::NoConnection,
+                   error ? error : static_cast<uint16_t>(net::WSAETLSHANDSHAKE));
     }
     if (state_ != S::Transferring) return;
     state_ = S::Idle;

@@ -23,7 +23,8 @@ enum class TDataState {
     PassiveAccepted,  // the client connected before a transfer took it: held unread
     PassiveLost,      // that connection was lost first: the next transfer answers 425
     ActiveConnecting, // PORT/EPRT: connecting to the client for the transfer
-    Transferring,     // the transfer's data connection is up
+    Securing,         // PROT P: the transfer's connection is up, its TLS handshake runs
+    Transferring,     // the transfer's data connection is up (and secured, under PROT P)
     Closing,          // the transfer's data ended; the close is on its way
 };
 
@@ -58,14 +59,20 @@ class TDataChannel {
     TTransfer* Transfer() const { return transfer_.get(); }
 
     // PASV/EPSV: listens on address:port (0: any) for a connection from
-    // `peer` only, dropping what was set up before. False when the port is
-    // taken; raises net::ESocketException for any other failure.
+    // `peer` only, dropping what was set up before. False when that port
+    // cannot be had; raises net::ESocketException when no port can.
     bool Listen(const std::string& address, int port, const std::string& peer);
     int ListeningPort();
     // A passive listener or connection waits for the next transfer.
     bool PassiveSetUp() const;
     // Tick of the last passive set-up (the data time-out gives it back).
     int64_t SetUpTick() const { return setUpTick_; }
+
+    // Makes the transport of a protected data connection (PROT P) from its
+    // descriptor; nullptr when it cannot be made.
+    using TProtection = std::function<std::unique_ptr<net::TTransport>(int fd)>;
+    // The next transfer's connection is protected with it (empty: plain).
+    void Protect(TProtection protection) { protection_ = std::move(protection); }
 
     // A transfer command was accepted: the transfer belongs to the channel
     // from now on, until Ended has fired and the engine took it back.
@@ -94,6 +101,10 @@ class TDataChannel {
     void OnReadable();
     void OnSent(uint16_t error);
     void OnClosed(uint16_t error);
+    void OnSecured();
+    // The transfer's connection is up: secured first under PROT P, then
+    // Transferring. `why` names the step for a fault report.
+    void Established(const char* why);
     void Connect(const TActiveTarget& active, bool bindFtpData);
     // Runs `what` from the loop if the channel still has the same transfer.
     void Later(std::function<void()> what);
@@ -106,6 +117,7 @@ class TDataChannel {
     std::unique_ptr<TTransfer> transfer_;
     bool started_ = false; // the transfer's connection was asked for
     std::string peer_;     // who may connect to the passive listener
+    TProtection protection_;
     int64_t setUpTick_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

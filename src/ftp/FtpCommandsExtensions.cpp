@@ -48,7 +48,8 @@ std::pair<std::string, std::string> SplitWord(const std::string& text) {
 
 void TFtpServer::CommandFEAT(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString& answer) {
     answer = "211-Features:\r\n SIZE\r\n MDTM\r\n REST STREAM\r\n EPSV\r\n EPRT\r\n MFMT\r\n"
-             " MLST type*;size*;modify*;perm*;unique*;\r\n UTF8\r\n TVFS\r\n211 End";
+             " MLST type*;size*;modify*;perm*;unique*;\r\n UTF8\r\n TVFS\r\n" +
+             TlsFeatures() + "211 End";
 }
 
 void TFtpServer::CommandOPTS(TFtpCtrlSocket&, TFtpString&, TFtpString& params, TFtpString& answer) {

@@ -13,6 +13,10 @@ void TFtpServer::CommandUSER(TFtpCtrlSocket& client, TFtpString&, TFtpString& pa
                              TFtpString& answer) {
     // A session that logs in again is not logged in until its PASS: the
     // login time-out counts again from now.
+    if (LoginNeedsTls(client, Trim(params))) {
+        answer = "530 TLS required.";
+        return;
+    }
     if (client.FtpState == ftpcReady) client.LoginClockStart = common::TickCount();
     client.UserName = Trim(params);
     client.FtpState = ftpcWaitingPassword;

@@ -100,7 +100,25 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
     ReleaseIdleBuffer();
 }
 
+net::TTlsTransport* TFtpCtrlSocket::ControlTls() const {
+    return dynamic_cast<net::TTlsTransport*>(Transport());
+}
+
+void TFtpCtrlSocket::SecureAfterReply(std::unique_ptr<net::TTransport> tls) {
+    // SECURITY: the rest of the read that held AUTH TLS is thrown away,
+    // and nothing more is read until TLS carries it.
+    if (!RcvBuf.empty()) std::memset(RcvBuf.data(), 0, RcvBuf.size());
+    RcvCnt = 0;
+    HoldInput();
+    pendingTls_ = std::move(tls);
+}
+
 void TFtpCtrlSocket::TriggerDataSent(uint16_t error) {
+    if (pendingTls_) {
+        // The reply went out plain: TLS from the next byte on.
+        SetTransport(std::move(pendingTls_));
+        ReleaseInput();
+    }
     if (waitingForDrain_) {
         // The client read its replies: take its commands again.
         waitingForDrain_ = false;

@@ -8,6 +8,7 @@
 #include "ftp/AsciiLineEnds.h"
 #include "ftp/DataChannel.h"
 #include "ftp/FtpCommandType.h"
+#include "net/TlsTransport.h"
 #include "net/WSocket.h"
 
 #include <cstdint>
@@ -148,6 +149,25 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // Wrong passwords given on this connection.
     int32_t FailedLogins = 0;
 
+    // ---- TLS ----
+    // PBSZ was given (after AUTH TLS), and PROT P: data connections are
+    // protected from the next transfer on.
+    bool PbszGiven = false;
+    bool ProtectData = false;
+    // This session must use TLS (the server's mode, or its account's):
+    // transfers need PROT P.
+    bool RequireTls = false;
+    // The last transfer's data connection was protected.
+    bool DataWasProtected = false;
+    // The control connection's TLS, once AUTH TLS (or an implicit listener)
+    // switched it on; null while it is plain.
+    net::TTlsTransport* ControlTls() const;
+    // AUTH TLS: the reply now on its way goes out plain, then `tls` takes
+    // over. SECURITY: whatever the client sent after the command, before
+    // its handshake, is dropped unread (it would otherwise pass as if it
+    // had come through TLS: the STARTTLS command injection).
+    void SecureAfterReply(std::unique_ptr<net::TTransport> tls);
+
     // ---- operations ----
     int32_t RcvSize() const { return rcvSize_; }
     void SetRcvSize(int32_t size);
@@ -193,6 +213,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // Frees RcvBuf once it holds nothing.
     void ReleaseIdleBuffer();
 
+    // Waits for the AUTH TLS reply to leave (SecureAfterReply).
+    std::unique_ptr<net::TTransport> pendingTls_;
     bool continuePosted_ = false;
     bool waitingForDrain_ = false;
     bool held_ = false;

@@ -230,6 +230,7 @@ void TFtpServer::StartTransfer(TFtpCtrlSocket& client) {
     TActiveTarget active{client.DataAddr, client.DataPort, {}, transfer->Command != ftpcAPPE};
     net::TSockAddr local;
     if (client.LocalAddress(local) == 0) active.LocalAddress = local.Text();
+    channel.Protect(DataProtection(client));
     channel.Start(active);
 }
 
@@ -273,6 +274,11 @@ std::string TFtpServer::FailedTransferReply(const TFtpCtrlSocket& client,
     case TTransferEnd::Complete:
         return {};
     case TTransferEnd::NoConnection:
+        if (transfer.LostError == net::WSAETLSNOTREUSED)
+            return "522 Data connection refused: it must resume the control connection's TLS "
+                   "session.";
+        if (transfer.LostError == net::WSAETLSHANDSHAKE)
+            return "425 Can't open data connection: its TLS handshake failed.";
         return "425 Can't open data connection.";
     case TTransferEnd::Aborted:
         return "426 Connection closed; " + client.TransferError + ".";

@@ -28,7 +28,13 @@ TFtpServer::~TFtpServer() {
 
 namespace {
 constexpr int kNoCode = -1;
+
+// The commands that move data over a data connection.
+bool IsTransferCode(int code) {
+    return code == ftpcRETR || code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU ||
+           code == ftpcLIST || code == ftpcNLST;
 }
+} // namespace
 
 void TFtpServer::FillCommandTable() {
     struct Entry {
@@ -87,6 +93,11 @@ void TFtpServer::FillCommandTable() {
         {"XCUP", &TFtpServer::CommandCDUP, ftpcCDUP, true},
         {"ALLO", &TFtpServer::CommandALLO, kNoCode, true},
         {"STAT", &TFtpServer::CommandSTAT, kNoCode, true},
+        // FTP over TLS (RFC 4217).
+        {"AUTH", &TFtpServer::CommandAUTH, kNoCode, false},
+        {"PBSZ", &TFtpServer::CommandPBSZ, kNoCode, false},
+        {"PROT", &TFtpServer::CommandPROT, kNoCode, false},
+        {"CCC", &TFtpServer::CommandCCC, kNoCode, false},
     };
     for (const auto& e : entries) {
         auto handler = e.handler;
@@ -101,6 +112,10 @@ void TFtpServer::FillCommandTable() {
             }
             if (!ArgumentIsClean(params)) {
                 answer = "501 Syntax error in parameters or arguments.";
+                return;
+            }
+            if (IsTransferCode(code) && TransferNeedsProtection(client)) {
+                answer = "521 Data connections must be encrypted (PROT P).";
                 return;
             }
             if (code != kNoCode) client.CurrentCommand = static_cast<TFtpCmdType>(code);
@@ -132,8 +147,15 @@ void TFtpServer::Start() {
     listeners_.push_back({{Addr, Port, TListenerKind::Plain}, nullptr});
     for (const auto& extra : ExtraListeners)
         listeners_.push_back({extra, nullptr});
-    for (size_t i = 0; i < listeners_.size(); ++i)
-        Listen(listeners_[i], i == 0);
+    ListenerFailures.clear();
+    Listen(listeners_.front(), true);
+    for (size_t i = 1; i < listeners_.size(); ++i) {
+        try {
+            Listen(listeners_[i], false);
+        } catch (const std::exception& e) {
+            ListenerFailures.push_back("port " + listeners_[i].Spec.Port + ": " + Reason(e));
+        }
+    }
 }
 
 void TFtpServer::Listen(TListener& listener, bool main) {
@@ -223,6 +245,7 @@ void TFtpServer::ServerWSocketSessionAvailable(TListener& listener, uint16_t err
     client.ID = id;
     client.Banner = Banner;
     client.SetHSocket(handle, true);
+    client.RequireTls = TlsRequired;
     // Urgent data (the byte a client marks when it sends ABOR) stays in the
     // command stream instead of being cut out of the line.
     client.KeepUrgentInline();
@@ -240,6 +263,10 @@ void TFtpServer::ServerWSocketSessionAvailable(TListener& listener, uint16_t err
     // nothing is sent.
     TFtpCtrlSocket* still = FindClient(&client, id);
     if (!still || still->State() != net::wsConnected || still->Refused) return;
+    // An implicit TLS client hears even its banner through TLS (it waits
+    // for the handshake); one that cannot have TLS is closed unheard.
+    if (listener.Spec.Kind == TListenerKind::ImplicitTls && !StartImplicitTls(client))
+        return PostCloseRequest(client);
     if (MaxClients > 0 && MaxClients < ClientCount()) {
         client.Banner = "421 Too many users connected.";
         client.StartConnection();
@@ -310,7 +337,8 @@ void TFtpServer::RunAction(Action action, TFtpCtrlSocket* target, int32_t id, ui
     const bool sameTransfer = transfer && transfer->Serial == serial;
     switch (action) {
     case Action::Close:
-        if (client->AllSent())
+        // A client still in its TLS handshake can be told nothing: closed now.
+        if (client->AllSent() || (client->Transport() && client->Transport()->Handshaking()))
             client->Close();
         else
             client->CloseRequest = true;

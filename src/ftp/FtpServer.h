@@ -9,6 +9,7 @@
 #include "ftp/FtpPaths.h"
 #include "ftp/FtpServerEvents.h"
 #include "ftp/TransferPace.h"
+#include "net/TlsContext.h"
 #include "net/WSocket.h"
 
 #include <memory>
@@ -20,8 +21,9 @@
 namespace ftp {
 
 // Where the server listens besides its main Addr and Port, and what the
-// connections it takes start with (a later transport: implicit TLS).
-enum class TListenerKind { Plain };
+// connections it takes start with: plain FTP, or TLS from the first byte
+// (implicit FTPS, usually port 990).
+enum class TListenerKind { Plain, ImplicitTls };
 struct TListenerSpec {
     std::string Addr;
     std::string Port;
@@ -67,8 +69,19 @@ class TFtpServer {
     // the rate in force when its data connection is made.
     TRatePool DownloadRate;
     TRatePool UploadRate;
-    // Listeners opened by Start after the main one (Addr, Port).
+    // Listeners opened by Start after the main one (Addr, Port). One that
+    // cannot open leaves the others listening; Start lists why in
+    // ListenerFailures.
     std::vector<TListenerSpec> ExtraListeners;
+    std::vector<std::string> ListenerFailures;
+    // TLS (AUTH TLS, PROT P, implicit listeners); null: none is offered.
+    std::shared_ptr<const net::TTlsContext> Tls;
+    // Every client must use TLS: a USER before AUTH TLS answers "530 TLS
+    // required." and a transfer without PROT P answers 521.
+    bool TlsRequired = false;
+    // A protected data connection must resume its control connection's TLS
+    // session (so nobody else can take it).
+    bool TlsRequireReuse = true;
     // Creates the session object for each accepted client.
     std::function<std::unique_ptr<TFtpCtrlSocket>()> ClientClass;
 
@@ -108,6 +121,8 @@ class TFtpServer {
     TFtpSrvFaultEvent OnFault;
     // MLST's "perm" fact of one item.
     TFtpSrvItemPermEvent OnItemPerm;
+    // USER: whether that account must use TLS.
+    TFtpSrvTlsRequiredEvent OnTlsRequired;
 
     // ---- operations ----
     void Start();
@@ -230,6 +245,21 @@ class TFtpServer {
     void CommandMLST(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandALLO(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
     void CommandSTAT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandAUTH(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandPBSZ(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandPROT(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    void CommandCCC(TFtpCtrlSocket& c, TFtpString& k, TFtpString& p, TFtpString& a);
+    // SECURITY: the TLS gates. A login of `user` without TLS where TLS is
+    // required (the server's mode or the account's), and a transfer whose
+    // data connection would be plain where it must be protected.
+    bool LoginNeedsTls(TFtpCtrlSocket& client, const std::string& user);
+    static bool TransferNeedsProtection(const TFtpCtrlSocket& client);
+    // Lines of FEAT for TLS (empty when none is offered).
+    std::string TlsFeatures() const;
+    // The protection of the transfer about to start (PROT P), for its channel.
+    TDataChannel::TProtection DataProtection(TFtpCtrlSocket& client) const;
+    // An implicit TLS listener's client: TLS from the first byte.
+    bool StartImplicitTls(TFtpCtrlSocket& client);
     // STAT without an argument: the session's state.
     std::string SessionStatus(TFtpCtrlSocket& client);
     // STAT of a path: its detailed listing, built as LIST's, as reply lines.

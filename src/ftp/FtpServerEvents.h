@@ -51,6 +51,11 @@ using TFtpSrvItemPermEvent =
     std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client, const TFtpString& Path,
                        bool Folder, TFtpString& Perm)>;
 
+// USER: Required (false to begin with) says the account must use TLS, for
+// its control and its data connections.
+using TFtpSrvTlsRequiredEvent = std::function<void(TFtpServer& Sender, TFtpCtrlSocket& Client,
+                                                   const TFtpString& UserName, bool& Required)>;
+
 // A command handler: fills Answer, which the dispatcher sends.
 using TFtpSrvCommandProc = std::function<void(TFtpCtrlSocket& Client, TFtpString& Keyword,
                                               TFtpString& Params, TFtpString& Answer)>;

@@ -83,8 +83,12 @@ std::string SocketErrorDesc(int error) {
         return "No route to host";
     case WSANOTINITIALISED:
         return "Socket library not initialised";
+    case WSAETLSHANDSHAKE:
+        return "TLS handshake failed";
+    case WSAETLSNOTREUSED:
+        return "TLS session of the control connection not resumed";
     default:
-        if (error > 20000) return std::strerror(error - 20000);
+        if (error > 20000 && error < 30000) return std::strerror(error - 20000);
         return "Not a WinSock error";
     }
 }

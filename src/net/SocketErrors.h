@@ -24,6 +24,10 @@ enum : int {
     WSAECONNREFUSED = 10061,
     WSAEHOSTUNREACH = 10065,
     WSANOTINITIALISED = 10093,
+    // A TLS connection that could not be made (numbers of this system's own,
+    // above the system's errno range).
+    WSAETLSHANDSHAKE = 30001, // the handshake failed, or the peer broke it off
+    WSAETLSNOTREUSED = 30002, // a data connection's session is not its control connection's
 };
 
 // Maps an errno value to its socket error number (other values n: 20000 + n).

@@ -1,7 +1,7 @@
 // The one place that moves a connection's bytes: every read, write,
 // shutdown and close of a connected socket goes through a transport. The
-// plain transport calls the system; a TLS transport (later) encrypts and
-// decrypts. Callers never call the system on a connection's descriptor
+// plain transport calls the system; the TLS transport (TlsTransport.h)
+// encrypts and decrypts. Callers never call the system on a connection's descriptor
 // themselves, and learn "no more data for now" from the transport's own
 // answer, never from the kernel's pending count (a TLS library may hold
 // decrypted bytes the kernel no longer sees).
@@ -43,6 +43,12 @@ class TTransport {
     // caller waits for: a TLS handshake may need to write while the caller
     // only reads.
     virtual uint32_t ExtraEvents() const { return 0; }
+    // Work of the transport's own that comes before any byte moves (a TLS
+    // handshake). Handshake moves it on as far as it can without waiting:
+    // Done once it is over, WouldBlock while it waits for the readiness
+    // ExtraEvents names, Error when it failed.
+    virtual bool Handshaking() const { return false; }
+    virtual TIoResult Handshake() { return {TIoStatus::Done, 0, 0}; }
 
     // Zero-copy paths, offered where the transport can (Unsupported
     // otherwise: the caller copies through Read and Write). SendFile sends

@@ -131,6 +131,8 @@ void TCustomWSocket::Watch() {
 uint32_t TCustomWSocket::WantedEvents() const {
     if (paused_) return 0;
     if (state_ == wsListening) return EPOLLIN;
+    // A handshake waits for what it needs alone; queued bytes wait for its end.
+    if (transport_ && transport_->Handshaking()) return EPOLLRDHUP | transport_->ExtraEvents();
     uint32_t want = receiving_ ? EPOLLIN | EPOLLRDHUP : 0;
     if (state_ == wsConnecting || !queue_.empty() || fileSent_) want |= EPOLLOUT;
     if (transport_) want |= transport_->ExtraEvents();
@@ -211,6 +213,9 @@ void TCustomWSocket::DispatchReady(uint32_t events) {
         return;
     }
 
+    if (transport_ && !TransportReady(events)) return;
+    if (!same()) return;
+
     // 2. read
     if (events & EPOLLIN) {
         if (state_ != wsConnected) {
@@ -220,6 +225,9 @@ void TCustomWSocket::DispatchReady(uint32_t events) {
         }
         ReceiveLoop(true);
         if (!same()) return;
+        // The peer's end of sending that the transport read (a TLS
+        // close_notify, which may come long before the TCP FIN): as a hang-up.
+        if (inputEnded_ && !(events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR))) events |= EPOLLRDHUP;
     }
     // 3. write
     if (events & EPOLLOUT) {
@@ -274,6 +282,8 @@ void TCustomWSocket::PostPendingRead() {
         if (gen != generation_ || fd_ == INVALID_SOCKET || paused_ || !receiving_) return;
         try {
             ReceiveLoop(true);
+            if (!alive.expired() && gen == generation_ && fd_ != INVALID_SOCKET && inputEnded_)
+                DispatchReady(EPOLLRDHUP);
         } catch (const std::exception& e) {
             if (!alive.expired()) HandleBackgroundException(e);
         }
@@ -281,12 +291,54 @@ void TCustomWSocket::PostPendingRead() {
     });
 }
 
-void TCustomWSocket::WriteReady(uint16_t error) {
+void TCustomWSocket::WriteReady(uint16_t error, bool due) {
+    // Writability with nothing waiting (asked for by the transport) is no
+    // news for the owner.
+    due = due || !allSent_ || fileSent_;
     TryToSend();
-    if (fd_ != INVALID_SOCKET && allSent_) {
+    if (due && fd_ != INVALID_SOCKET && allSent_) {
         fileSent_ = false;
         TriggerDataSent(error);
     }
+}
+
+bool TCustomWSocket::TransportReady(uint32_t& events) {
+    // A transport's handshake comes before any byte moves.
+    if (transport_->Handshaking()) {
+        std::weak_ptr<int> alive = life_;
+        if (!AdvanceHandshake(events) || alive.expired() || fd_ == INVALID_SOCKET) return false;
+        if (!queue_.empty() || fileSent_) events |= EPOLLOUT;
+    }
+    // A TLS read that must write first (or a write that must read first)
+    // runs again on the readiness it waited for.
+    const uint32_t extra = transport_->ExtraEvents();
+    if ((extra & EPOLLOUT) && (events & EPOLLOUT)) events |= EPOLLIN;
+    if ((extra & EPOLLIN) && (events & EPOLLIN) && !queue_.empty()) events |= EPOLLOUT;
+    return true;
+}
+
+bool TCustomWSocket::AdvanceHandshake(uint32_t events) {
+    std::weak_ptr<int> alive = life_;
+    const TIoResult r = transport_->Handshake();
+    if (r.Status == TIoStatus::Done) {
+        TriggerSessionSecured(0);
+        return !alive.expired();
+    }
+    if (r.Status == TIoStatus::Error) {
+        CloseBroken(r.Error);
+        return false;
+    }
+    // A peer that hung up in the middle will never finish it.
+    if (events & (EPOLLHUP | EPOLLERR | EPOLLRDHUP)) CloseBroken(WSAECONNRESET);
+    return false;
+}
+
+void TCustomWSocket::CloseBroken(int error) {
+    lastError_ = error;
+    CloseHandle(false, 0, false);
+    ChangeState(wsClosed);
+    FireSessionClosed(static_cast<uint16_t>(error));
+    ResetAfterClose();
 }
 
 void TCustomWSocket::FireSessionClosed(uint16_t error) {
@@ -309,6 +361,10 @@ void TCustomWSocket::TriggerSessionConnected(uint16_t error) {
 
 void TCustomWSocket::TriggerDataSent(uint16_t error) {
     if (OnDataSent) OnDataSent(*this, error);
+}
+
+void TCustomWSocket::TriggerSessionSecured(uint16_t error) {
+    if (OnSessionSecured) OnSessionSecured(*this, error);
 }
 
 // ---- resolving ---------------------------------------------------------------
@@ -460,6 +516,7 @@ void TCustomWSocket::SetHSocket(int handle, bool readyFlags) {
     }
     fd_ = handle;
     transport_ = std::make_unique<TPlainTransport>(fd_);
+    inputEnded_ = false;
     ++generation_;
     closeFired_ = false;
     if (!readyFlags) {
@@ -513,6 +570,7 @@ void TCustomWSocket::Connect() {
     if (fd < 0) return SocketError("Connect (socket)", SocketErrorFromErrno(errno));
     fd_ = fd;
     transport_ = std::make_unique<TPlainTransport>(fd_);
+    inputEnded_ = false;
     ++generation_;
     closeFired_ = false;
     ChangeState(wsOpened);
@@ -631,7 +689,7 @@ void TCustomWSocket::PostDataSent() {
     loop_.Post([this, alive, gen] {
         if (alive.expired() || gen != generation_ || fd_ == INVALID_SOCKET || paused_) return;
         try {
-            WriteReady(0);
+            WriteReady(0, true);
         } catch (const std::exception& e) {
             if (!alive.expired()) HandleBackgroundException(e);
         }
@@ -645,6 +703,8 @@ int TCustomWSocket::SendStr(const std::string& s) {
 
 void TCustomWSocket::TryToSend() {
     if (fd_ == INVALID_SOCKET) return;
+    // Bytes sent during a handshake wait for its end.
+    if (transport_ && transport_->Handshaking()) return;
     while (!queue_.empty()) {
         // Gather the unread parts of the leading blocks into one system send.
         constexpr size_t kMaxIov = 64;
@@ -698,6 +758,7 @@ int TCustomWSocket::ReadResult(const TIoResult& result, size_t wanted) {
         return static_cast<int>(result.Bytes);
     case TIoStatus::End:
         readDrained_ = true;
+        inputEnded_ = true;
         return 0;
     case TIoStatus::Unsupported:
         return kReceiveIntoUnsupported;

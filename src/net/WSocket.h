@@ -101,6 +101,9 @@ class TCustomWSocket {
     TSocketNotifyEvent OnDataSent;
     TSendDataEvent OnSendData;
     TSocketNotifyEvent OnSessionClosed;
+    // The transport's handshake (TLS) is over: bytes move from now on. A
+    // failed one closes the socket instead, with the transport's error.
+    TSocketNotifyEvent OnSessionSecured;
     TChangeStateEvent OnChangeState;
     TSocketErrorEvent OnError;
     TBgExceptionEvent OnBgException;
@@ -177,6 +180,7 @@ class TCustomWSocket {
     virtual void TriggerSessionClosed(uint16_t error);
     virtual void TriggerSessionConnected(uint16_t error);
     virtual void TriggerDataSent(uint16_t error);
+    virtual void TriggerSessionSecured(uint16_t error);
     // True when a data-available handler (or a subclass's own handling) exists.
     virtual bool HasDataAvailableHandler() const { return static_cast<bool>(OnDataAvailable); }
 
@@ -195,7 +199,19 @@ class TCustomWSocket {
     void PostPendingRead();
     // The result of a read through the transport, as Receive returns it.
     int ReadResult(const TIoResult& result, size_t wanted);
-    void WriteReady(uint16_t error);
+    // `due`: OnDataSent is owed even if nothing waits (a posted report);
+    // else only bytes that waited for writability earn it.
+    void WriteReady(uint16_t error, bool due = false);
+    // What the transport needs before the readiness `events` is handled:
+    // its handshake moved on, and the events a TLS read or write waited
+    // for added. False when nothing else may run now.
+    bool TransportReady(uint32_t& events);
+    // Moves the transport's handshake on; false when nothing else may run
+    // for these events (it waits, or it failed and the socket closed).
+    bool AdvanceHandshake(uint32_t events);
+    // A connection that cannot go on (its handshake failed): closed at
+    // once, with the close event carrying `error`.
+    void CloseBroken(int error);
     // Everything was handed to the system: OnDataSent follows from the loop.
     void PostDataSent();
     void TryToSend();
@@ -232,6 +248,7 @@ class TCustomWSocket {
     bool paused_ = false;
     bool receiving_ = true;
     bool readDrained_ = false;
+    bool inputEnded_ = false;   // a read found the peer's end of sending
     bool lastReadFull_ = false; // the last read filled what it asked for
     bool pendingReadPosted_ = false;
     std::unique_ptr<TTransport> transport_;

@@ -1,5 +1,6 @@
 #include "server/Host.h"
 
+#include "access/AccountKeys.h"
 #include "access/SessionLog.h"
 #include "access/SessionTotals.h"
 #include "common/Clock.h"
@@ -32,8 +33,8 @@ std::string BanLengthText(const TLanguage& language, int minutes) {
 
 THost::THost(const std::string& configDir, TActivityLog& log, const TLanguage& language,
              net::EventLoop& loop)
-    : settings_(configDir, &loop.ReadEpoch()), log_(log), language_(language),
-      totals_(access_control::UsersIniPath(configDir)),
+    : configDir_(configDir), settings_(configDir, &loop.ReadEpoch()), log_(log),
+      language_(language), totals_(access_control::UsersIniPath(configDir)),
       policy_{
           access_control::TAccountStore(access_control::UsersIniPath(configDir), &loop.ReadEpoch()),
           access_control::TIpAccessList(settings_.FileName(), &loop.ReadEpoch()),
@@ -213,6 +214,10 @@ void THost::InstallHandlers() {
     };
     s.OnFault = [this](TFtpServer&, TFtpCtrlSocket& client, const std::string& fault) {
         log_.AddClientEntry(client.ID, log_.Markup().Misc(fault));
+    };
+    s.OnTlsRequired = [this](TFtpServer&, TFtpCtrlSocket&, const TFtpString& userName,
+                             bool& required) {
+        required = policy_.Accounts.ReadBool(userName, access_control::keys::RequireTls, false);
     };
     s.OnClientDisconnect = [this](TFtpServer&, TFtpCtrlSocket& client, uint16_t) {
         access_control::FtpServerClientDisconnect(policy_, client);

@@ -135,12 +135,22 @@ class THost {
     void LogOperatorAction(const ftp::TFtpCtrlSocket& client, const std::string& message);
     void FtpServerStart();
     void FtpServerStop();
+    // Reads the TLS keys into the engine: its TLS context (none when off, or
+    // when the certificate or key cannot be used: reported once, in the log
+    // and to the operator), whether TLS is required, and the implicit TLS
+    // listener.
+    void ApplyTls();
+    // Once the listeners are open: the log line of TLS (offered or
+    // required, the implicit TLS port) and of an implicit TLS listener
+    // that could not open.
+    void ReportTlsListeners();
     void Report(const std::string& message) const;
     // Reports of what the server writes by itself (totals, bans): each
     // message once until the next start, so a configuration folder that
     // cannot be written is reported once, not at every transfer.
     void ReportOnce(const std::string& message) const;
 
+    std::string configDir_;
     core::TSettings settings_;
     core::TActivityLog& log_;
     const core::TLanguage& language_;

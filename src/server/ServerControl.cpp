@@ -41,6 +41,7 @@ bool THost::ReadSettings() {
     server_->PassivePortMax = passive.PortMax;
     server_->PassiveAddress = passive.Address;
     server_->Addr = settings_.ReadBindAddress([this](const std::string& m) { Report(m); });
+    ApplyTls();
     return true;
 }
 
@@ -80,6 +81,8 @@ void THost::StartServer() {
             reason.begin(), reason.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         Report("The server could not listen on " + server_->Addr + " port " + server_->Port +
                (reason.empty() ? "." : ": " + reason));
+    } else {
+        ReportTlsListeners();
     }
     if (OnServerStateChanged) OnServerStateChanged();
 }

@@ -102,6 +102,7 @@ TSessionDetails DetailsOf(const ftp::TFtpCtrlSocket& client, int64_t now,
         }
     }
     FillTexts(d, language);
+    d.Text.Encryption = access_control::SecurityText(language, client);
     return d;
 }
 

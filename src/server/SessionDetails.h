@@ -39,6 +39,9 @@ struct TSessionDetails {
         // The ratio's state (the monitor's, from the account): how much of
         // what the ratio allows was downloaded, or that it is not counted.
         std::string Ratio;
+        // Whether the control and data connections are encrypted (see
+        // access_control::SecurityText); empty with no session.
+        std::string Encryption;
     } Text;
 };
 

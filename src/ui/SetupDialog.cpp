@@ -148,6 +148,9 @@ TFrmSetupFTP::TFrmSetupFTP(const std::string& configDir, const core::TLanguage& 
     pages_ = new QTabWidget(this);
     pages_->addTab(main, text(lang::sSetupFTP));
     pages_->addTab(advanced, text(lang::sAdvanced));
+    tls_ = new TTlsPage(language, this);
+    tls_->OnChanged = [this] { Changed(); };
+    pages_->addTab(tls_, text(lang::sTls));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save_);
@@ -255,6 +258,7 @@ void TFrmSetupFTP::Load() {
     chkEnforceRatios_->setChecked(v.EnforceRatios);
     for (size_t i = 0; i < advanced_.size(); ++i)
         advanced_[i].second->setText(QString::fromStdString(advanced[i]));
+    tls_->Load(core::ReadTlsSettings(settings_, {}));
     save_->setEnabled(false);
     loading_ = false;
 }
@@ -282,8 +286,16 @@ void TFrmSetupFTP::Save() {
     for (size_t i = 0; i < advanced_.size(); ++i)
         *advanced[i] = advanced_[i].second->text().toStdString();
     if (!Check(v)) return;
+    const std::optional<core::TTlsSettings> tls = tls_->Values();
+    if (!tls) {
+        pages_->setCurrentWidget(tls_);
+        Warn(QString::fromStdString(core::FormatText(
+            texts_.Text(lang::sFieldRange), {texts_.Text(lang::sImplicitTlsPort), "0", "65535"})));
+        return;
+    }
     try {
         settings_.WriteSetup(v);
+        core::WriteTlsSettings(settings_, *tls);
     } catch (const common::EIniFileException& e) {
         if (report_) report_(e.what());
         return;

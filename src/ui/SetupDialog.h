@@ -1,13 +1,15 @@
 // The server settings dialog: the [Setup] keys of config.ini and the
 // start-with-the-system entry, loaded each time it opens and written only
 // by Save (which keeps it open). A second page, "Advanced", holds the
-// guards and the network keys. Close (or Escape) writes nothing.
+// guards and the network keys, a third the TLS keys. Close (or Escape)
+// writes nothing.
 #pragma once
 
 #include "core/Autostart.h"
 #include "core/Language.h"
 #include "core/Report.h"
 #include "core/Settings.h"
+#include "ui/TlsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +62,7 @@ class TFrmSetupFTP : public QDialog {
     QLineEdit* ExitMessageFile() const { return exitMessage_; }
     QPushButton* BrowseEnter() const { return browseEnter_; }
     QLineEdit* Advanced(const char* key) const;
+    TTlsPage* Tls() const { return tls_; }
     QPushButton* SaveButton() const { return save_; }
     QPushButton* CloseButton() const { return close_; }
 
@@ -85,6 +88,7 @@ class TFrmSetupFTP : public QDialog {
     QLineEdit *enterMessage_, *exitMessage_;
     QPushButton *browseEnter_, *browseExit_, *save_, *close_;
     std::vector<std::pair<const char*, QLineEdit*>> advanced_;
+    TTlsPage* tls_;
 };
 
 } // namespace ui

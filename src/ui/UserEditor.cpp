@@ -82,6 +82,8 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     browseHome_ = new QPushButton("...", account_);
     disable_ = new QCheckBox(Text(lang::sDisable), account_);
     virtual_ = new QCheckBox(Text(lang::sVirtual), account_);
+    requireTls_ = new QCheckBox(Text(lang::sRequireTls), account_);
+    requireTls_->setObjectName("chkRequireTls");
     maxUser_ = Field("txtMaxUser", "[0-9]*", 32767);
     maxUserIP_ = Field("txtMaxUserIP", "[0-9]*", 32767);
     timeOut_ = Field("txtTimeOut", "[0-9]*", 3);
@@ -121,6 +123,7 @@ TfrmUserSetup::TfrmUserSetup(const std::string& usersIniPath, const core::TLangu
     form->addLayout(homeRow, line++, 1, 1, 2);
     form->addWidget(disable_, line++, 0, 1, 3);
     form->addWidget(virtual_, line++, 0, 1, 3);
+    form->addWidget(requireTls_, line++, 0, 1, 3);
     form->addWidget(new QLabel(Text(lang::sVirtual2), account_), line++, 0, 1, 3);
     form->addWidget(new QLabel(Text(lang::sMaxUser1) + " " + Text(lang::sMaxUser2), account_), line,
                     0);
@@ -325,7 +328,7 @@ void TfrmUserSetup::ClearFields() {
          {password_, home_, maxUser_, maxUserIP_, timeOut_, maxSpeed_, maxUploadSpeed_,
           enterMessage_, exitMessage_, directory_, linkName_, up_, down_, credit_})
         f->clear();
-    for (QCheckBox* b : {disable_, virtual_, ratio_})
+    for (QCheckBox* b : {disable_, virtual_, requireTls_, ratio_})
         b->setChecked(false);
     UntickRights();
     const QSignalBlocker blocker(entries_);
@@ -366,6 +369,7 @@ void TfrmUserSetup::LoadLogin(const std::string& login) {
     maxUploadSpeed_->setText(QString::number(f.MaxUploadSpeed));
     virtual_->setChecked(f.VirtualDir);
     disable_->setChecked(f.UserDisable);
+    requireTls_->setChecked(f.RequireTls);
     enterMessage_->setText(QString::fromStdString(f.EnterMessage));
     exitMessage_->setText(QString::fromStdString(f.ExitMessage));
     const QSignalBlocker blocker(entries_);
@@ -486,6 +490,7 @@ void TfrmUserSetup::Save() {
     f.Password = password_->text().toStdString();
     f.UserDisable = disable_->isChecked();
     f.VirtualDir = virtual_->isChecked();
+    f.RequireTls = requireTls_->isChecked();
     f.EnterMessage = enterMessage_->text().toStdString();
     f.ExitMessage = exitMessage_->text().toStdString();
     f.HomePath = home_->text().toStdString();

@@ -55,6 +55,7 @@ class TfrmUserSetup : public QDialog {
     QLineEdit* LinkName() const { return linkName_; }
     QCheckBox* Disable() const { return disable_; }
     QCheckBox* Virtual() const { return virtual_; }
+    QCheckBox* RequireTls() const { return requireTls_; }
     QPushButton* NewButton() const { return new_; }
     QPushButton* CopyButton() const { return copy_; }
     QPushButton* DeleteUserButton() const { return deleteUser_; }
@@ -108,7 +109,7 @@ class TfrmUserSetup : public QDialog {
     QListWidget *logins_, *entries_;
     QLineEdit *password_, *home_, *maxUser_, *maxUserIP_, *timeOut_, *maxSpeed_, *maxUploadSpeed_,
         *enterMessage_, *exitMessage_, *directory_, *linkName_, *up_, *down_, *credit_;
-    QCheckBox *disable_, *virtual_, *ratio_, *showPassword_;
+    QCheckBox *disable_, *virtual_, *requireTls_, *ratio_, *showPassword_;
     TFolderFieldGuard *homeGuard_, *accessGuard_;
     QComboBox* typeRatio_;
     QLabel* linkLabel_;

@@ -138,6 +138,7 @@ QLayout* TUserInfoPage::BuildDetails() {
         {nullptr, kFileField, 5, 0, 3},
         {nullptr, kDoneField, 6, 0, 3},
         {&lang::sRatioState, lang::sRatioState.Key, 7, 0, 3},
+        {&lang::sEncryption, lang::sEncryption.Key, 8, 0, 3},
     };
     auto* details = new QGridLayout;
     details->setHorizontalSpacing(6);
@@ -152,7 +153,7 @@ QLayout* TUserInfoPage::BuildDetails() {
         details->addWidget(value, f.row, f.column + 1, 1, f.span);
         fields_.push_back({f.caption, label, value});
     }
-    details->addWidget(progress_, 8, 0, 1, 4);
+    details->addWidget(progress_, 9, 0, 1, 4);
     details->setColumnStretch(1, 1);
     details->setColumnStretch(3, 1);
     return details;
@@ -301,6 +302,7 @@ void TUserInfoPage::Show(const server::TSessionDetails& d) {
     // keep what they showed.
     if (d.TimeLeftSeconds) set(lang::sTempRest.Key, t.TimeLeft);
     if (d.Progress) progress_->setValue(*d.Progress);
+    set(lang::sEncryption.Key, t.Encryption);
 }
 
 void TUserInfoPage::ShowNoTransfer() {

@@ -119,6 +119,32 @@ class RawControl:
         return socket.create_connection(("127.0.0.1", port), timeout=timeout)
 
 
+def retr(client, name):
+    """RETR over a passive connection: (the last reply, the bytes received
+    or None when the command was refused)."""
+    data = client.open_pasv()
+    first = client.command("RETR " + name)
+    if first.kind != 1:
+        data.close()
+        return first, None
+    got = read_all(data)
+    data.close()
+    return client.reply(), got
+
+
+def refusal(port, source="127.0.0.1"):
+    """What a new connection from `source` hears before the server closes
+    it; None when it gets a banner instead (and is then closed here)."""
+    sock = socket.create_connection(("127.0.0.1", port), timeout=15, source_address=(source, 0))
+    try:
+        first = sock.recv(4096).decode("latin-1")
+        if first.startswith("220"):
+            return None
+        return (first + read_all(sock).decode("latin-1")).strip()
+    finally:
+        sock.close()
+
+
 def read_all(sock, limit=None):
     """Everything the peer sends until it closes (or `limit` bytes)."""
     data = b""

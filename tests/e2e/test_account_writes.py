@@ -8,7 +8,7 @@ import re
 import threading
 import time
 
-from raw_client import RawControl, read_all
+from raw_client import RawControl, retr
 from server_harness import ServerTestCase
 
 PAYLOAD = b"0123456789abcdef" * 256  # 4 KiB
@@ -57,15 +57,9 @@ class AccountWritesCase(ServerTestCase):
 
     def retr(self, client):
         """RETR a.bin over a passive connection; the final reply."""
-        data = client.open_pasv()
-        first = client.command("RETR a.bin")
-        if first.kind != 1:
-            data.close()
-            return first
-        got = read_all(data)
-        data.close()
-        final = client.reply()
-        self.assertEqual(got, PAYLOAD)
+        final, got = retr(client, "a.bin")
+        if got is not None:
+            self.assertEqual(got, PAYLOAD)
         return final
 
 

@@ -4,24 +4,11 @@ before login, and passive listeners on the address the client reached."""
 import socket
 import time
 
-from raw_client import RawControl, read_all
+from raw_client import RawControl, read_all, refusal
 from server_harness import ServerTestCase
 
 ACCESS_DENIED = "421 Access Denied."
 TOO_MANY = "421 Too Many Users Connected."
-
-
-def refusal(port, source):
-    """What a new connection from `source` hears before the server closes it;
-    None when it gets a banner instead (and is then closed by us)."""
-    sock = socket.create_connection(("127.0.0.1", port), timeout=15, source_address=(source, 0))
-    try:
-        first = sock.recv(4096).decode("latin-1")
-        if first.startswith("220"):
-            return None
-        return (first + read_all(sock).decode("latin-1")).strip()
-    finally:
-        sock.close()
 
 
 class BanTest(ServerTestCase):

@@ -6,7 +6,7 @@ import os
 import threading
 import time
 
-from raw_client import RawControl, read_all
+from raw_client import RawControl, read_all, refusal, retr
 from server_harness import ServerTestCase
 
 SECRET = b"outside the tree\n"
@@ -103,17 +103,7 @@ class LocalSwapTest(TreeRaceCase):
         self.start_server()
         client = self.client()
 
-        def retr():
-            data = client.open_pasv()
-            first = client.command("RETR d/secret.txt")
-            if first.kind != 1:
-                data.close()
-                return None
-            got = read_all(data)
-            data.close()
-            client.reply()
-            return got
-        got = self.race(retr)
+        got = self.race(lambda: retr(client, "d/secret.txt")[1])
         self.assertNotIn(SECRET, got)
         self.assertIn(b"inside\n", got, "the race never let a download through")
 
@@ -200,18 +190,8 @@ class BanOriginTest(ServerTestCase):
         self.assertEqual(config.count("127.0.0.1"), 2, config)
         self.assertIn("127.0.0.14=", config)
         self.assertIn("127.0.0.15=", config)
-        self.assertIsNone(self.banner_or_refusal("127.0.0.7"))
-        self.assertEqual(self.banner_or_refusal("127.0.0.50"), "421 Access Denied.")
-
-    def banner_or_refusal(self, source):
-        import socket
-        s = socket.create_connection(("127.0.0.1", self.port), timeout=10,
-                                     source_address=(source, 0))
-        try:
-            first = s.recv(4096).decode()
-            return None if first.startswith("220") else first.strip()
-        finally:
-            s.close()
+        self.assertIsNone(refusal(self.port, "127.0.0.7"))
+        self.assertEqual(refusal(self.port, "127.0.0.50"), "421 Access Denied.")
 
     def test_a_ban_is_in_force_at_once_while_the_file_cannot_take_it(self):
         self.write_users({"bob": self.account()})
@@ -224,7 +204,7 @@ class BanOriginTest(ServerTestCase):
             other = RawControl(self.port)
             self.assertEqual(other.command("NOOP").code, 200)
             self.assertLess(time.monotonic() - started, 3, "the loop waited for the lock")
-            self.assertEqual(self.banner_or_refusal("127.0.0.9"), "421 Access Denied.")
+            self.assertEqual(refusal(self.port, "127.0.0.9"), "421 Access Denied.")
             other.close()
         # Once the lock is free, the tick writes it.
         end = time.monotonic() + 10

@@ -6,6 +6,7 @@
 #include "access/PasswordDigest.h"
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "core/TlsSettings.h"
 #include "ui/AboutDialog.h"
 #include "ui/ColorDialog.h"
 #include "ui/IpAccessDialog.h"
@@ -303,6 +304,39 @@ TEST_F(SetupDialogTest, LoadsTheFileAndSavesEveryFieldAsShown) {
     EXPECT_FALSE(v.EnforceRatios);
 }
 
+TEST_F(SetupDialogTest, TheTlsPageLoadsAndSavesTheTlsKeys) {
+    auto d = Open("[Setup]\nPort=21\nTlsMode=require\nTlsCertificate=/etc/ftp/cert.pem\n"
+                  "TlsRequireReuse=0\n");
+    ui::TTlsPage& tls = *d->Tls();
+    EXPECT_EQ(tls.Mode()->currentIndex(), 2);
+    EXPECT_EQ(tls.Certificate()->text(), "/etc/ftp/cert.pem");
+    EXPECT_EQ(tls.Key()->text(), "tls-key.pem") << "the default shows";
+    EXPECT_FALSE(tls.RequireReuse()->isChecked());
+    EXPECT_EQ(tls.ImplicitPort()->text(), "0");
+    EXPECT_FALSE(d->SaveButton()->isEnabled()) << "loading is no change";
+    d->Pages()->setCurrentWidget(&tls);
+    tls.Mode()->setCurrentIndex(1);
+    EXPECT_TRUE(d->SaveButton()->isEnabled());
+    tls.ImplicitPort()->clear();
+    QTest::keyClicks(tls.ImplicitPort(), "99999");
+    Screenshot(*d, "setup-dialog-tls");
+    // A port out of range: named, nothing written.
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("65535"), std::string::npos) << warnings[0];
+    EXPECT_EQ(core::ReadTlsSettings(settings, {}).Mode, core::TTlsMode::Require);
+    tls.ImplicitPort()->clear();
+    QTest::keyClicks(tls.ImplicitPort(), "990");
+    Click(tls.RequireReuse());
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    const core::TTlsSettings saved = core::ReadTlsSettings(settings, {});
+    EXPECT_EQ(saved.Mode, core::TTlsMode::Allow);
+    EXPECT_EQ(saved.Certificate, "/etc/ftp/cert.pem");
+    EXPECT_EQ(saved.ImplicitPort, 990);
+    EXPECT_TRUE(saved.RequireReuse);
+    EXPECT_EQ(settings.ReadString("Setup", "Port", ""), "21") << "the other pages saved as shown";
+}
+
 TEST_F(SetupDialogTest, TheAutostartBoxCountsAsAChangeOnlyWhenItIsChecked) {
     core::TAutostart(dir.File("autostart"), "/usr/bin/brevant").Enable();
     auto d = Open("[Setup]\nPort=21\n");
@@ -452,6 +486,22 @@ TEST_F(UserEditorTest, SavedPasswordKeepsItsDigestUntilTheFieldChanges) {
     EXPECT_EQ(reports.back(), "Time-Out: (Min) [Max.: 600 min] '' is not a valid integer value");
     EXPECT_EQ(accounts.ReadString("Bob", "Password"), access_control::PasswordDigest(""));
     EXPECT_EQ(QApplication::focusWidget(), d->TimeOut());
+}
+
+TEST_F(UserEditorTest, TheRequireTlsBoxIsSavedAndLoaded) {
+    auto d = Open();
+    ClickLogin(*d, "Bob");
+    EXPECT_FALSE(d->RequireTls()->isChecked());
+    Click(d->RequireTls());
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadString("Bob", "RequireTls"), "1");
+    ClickLogin(*d, "anonymous");
+    EXPECT_FALSE(d->RequireTls()->isChecked());
+    ClickLogin(*d, "Bob");
+    EXPECT_TRUE(d->RequireTls()->isChecked());
+    Click(d->RequireTls());
+    QTest::mouseClick(d->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(accounts.ReadString("Bob", "RequireTls", "<none>"), "<none>") << "unset: no key";
 }
 
 TEST_F(UserEditorTest, RightsBoxesAndTheirNoAccessInterplay) {

@@ -100,7 +100,9 @@ TEST_F(LogPageTest, SearchAndFiltersShowWhatTheOperatorAsks) {
     // Copy: the whole line the selection touches.
     Page()->CopyLines();
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.endsWith("] - [1] User BOB Connected")) << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith("] - [1] User BOB Connected (control in clear text, data in "
+                                "clear text)"))
+        << copied.toStdString();
     EXPECT_FALSE(copied.contains('\n'));
 
     // Save: the lines shown, as text.

@@ -14,8 +14,8 @@ TEST(LanguageKeys, TableHoldsEveryKeyOnceWithItsExactText) {
     std::set<std::string> names;
     for (const TLangKey& k : AllLanguageKeys())
         names.insert(k.Key);
-    EXPECT_EQ(AllLanguageKeys().size(), 217u);
-    EXPECT_EQ(names.size(), 217u) << "a key is listed twice";
+    EXPECT_EQ(AllLanguageKeys().size(), 232u);
+    EXPECT_EQ(names.size(), 232u) << "a key is listed twice";
 
     EXPECT_STREQ(lang::sIdleTime.Default, "Idle Time: ");
     EXPECT_STREQ(lang::Status.Key, "Status");

@@ -43,7 +43,8 @@ TEST_F(LoginPolicyTest, SuccessfulLoginRegistersTheSessionAndLogsIt) {
     EXPECT_EQ(Login(*c, "bob", "secret"), "230 User bob logged in.");
     const std::string local = Home() + "/";
     EXPECT_EQ(EntriesSince(before), (std::vector<std::string>{
-                                        "[1] User BOB Connected",
+                                        "[1] User BOB Connected (control in clear text, "
+                                        "data in clear text)",
                                         "[1] BOB: Current Directory: " + local,
                                     }));
     EXPECT_EQ(countNotices, noticesBefore + 1);
