@@ -24,106 +24,6 @@ TFtpServer::~TFtpServer() {
     listeners_.clear();
 }
 
-// ---- command table ---------------------------------------------------------
-
-namespace {
-constexpr int kNoCode = -1;
-
-// The commands that move data over a data connection.
-bool IsTransferCode(int code) {
-    return code == ftpcRETR || code == ftpcSTOR || code == ftpcAPPE || code == ftpcSTOU ||
-           code == ftpcLIST || code == ftpcNLST;
-}
-} // namespace
-
-void TFtpServer::FillCommandTable() {
-    struct Entry {
-        const char* keyword;
-        void (TFtpServer::*handler)(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString&);
-        int code;
-        bool gate;
-    };
-    // Table order is also the search order.
-    const Entry entries[] = {
-        {"PORT", &TFtpServer::CommandPORT, ftpcPORT, true},
-        {"STOR", &TFtpServer::CommandSTOR, ftpcSTOR, true},
-        {"RETR", &TFtpServer::CommandRETR, ftpcRETR, true},
-        {"CWD", &TFtpServer::CommandCWD, ftpcCWD, true},
-        {"XPWD", &TFtpServer::CommandXPWD, ftpcXPWD, true},
-        {"PWD", &TFtpServer::CommandPWD, ftpcPWD, true},
-        {"USER", &TFtpServer::CommandUSER, ftpcUSER, false},
-        {"PASS", &TFtpServer::CommandPASS, kNoCode, false},
-        {"LIST", &TFtpServer::CommandLIST, ftpcLIST, true},
-        {"NLST", &TFtpServer::CommandNLST, ftpcNLST, true},
-        {"TYPE", &TFtpServer::CommandTYPE, ftpcTYPE, true},
-        {"SYST", &TFtpServer::CommandSYST, ftpcSYST, true},
-        {"QUIT", &TFtpServer::CommandQUIT, ftpcQUIT, false},
-        {"DELE", &TFtpServer::CommandDELE, ftpcDELE, true},
-        {"SIZE", &TFtpServer::CommandSIZE, ftpcSIZE, true},
-        {"REST", &TFtpServer::CommandREST, ftpcREST, true},
-        {"RNFR", &TFtpServer::CommandRNFR, ftpcRNFR, true},
-        {"RNTO", &TFtpServer::CommandRNTO, ftpcRNTO, true},
-        {"MKD", &TFtpServer::CommandMKD, ftpcMKD, true},
-        {"RMD", &TFtpServer::CommandRMD, ftpcRMD, true},
-        {"ABOR", &TFtpServer::CommandABOR, kNoCode, false},
-        {"PASV", &TFtpServer::CommandPASV, kNoCode, true},
-        {"NOOP", &TFtpServer::CommandNOOP, ftpcNOOP, false},
-        {"CDUP", &TFtpServer::CommandCDUP, ftpcCDUP, true},
-        {"APPE", &TFtpServer::CommandAPPE, ftpcAPPE, true},
-        {"STRU", &TFtpServer::CommandSTRU, ftpcSTRU, false},
-        {"XMKD", &TFtpServer::CommandMKD, ftpcMKD, true},
-        {"XRMD", &TFtpServer::CommandRMD, ftpcRMD, true},
-        {"MDTM", &TFtpServer::CommandMDTM, ftpcMDTM, false},
-        {"MODE", &TFtpServer::CommandMODE, kNoCode, true},
-        {"OVER", &TFtpServer::CommandOVER, kNoCode, false},
-        {"STOU", &TFtpServer::CommandSTOU, ftpcSTOU, true},
-        // What current clients ask for beyond the classic set.
-        {"FEAT", &TFtpServer::CommandFEAT, kNoCode, false},
-        {"OPTS", &TFtpServer::CommandOPTS, kNoCode, false},
-        {"HELP", &TFtpServer::CommandHELP, kNoCode, false},
-        {"CLNT", &TFtpServer::CommandCLNT, kNoCode, false},
-        {"SITE", &TFtpServer::CommandSITE, kNoCode, true},
-        {"EPSV", &TFtpServer::CommandEPSV, kNoCode, true},
-        {"EPRT", &TFtpServer::CommandEPRT, kNoCode, true},
-        {"MFMT", &TFtpServer::CommandMFMT, kNoCode, true},
-        {"MLSD", &TFtpServer::CommandMLSD, ftpcLIST, true},
-        {"MLST", &TFtpServer::CommandMLST, kNoCode, true},
-        // RFC 1123's names of CWD and CDUP, and the RFC 959 commands left.
-        {"XCWD", &TFtpServer::CommandCWD, ftpcCWD, true},
-        {"XCUP", &TFtpServer::CommandCDUP, ftpcCDUP, true},
-        {"ALLO", &TFtpServer::CommandALLO, kNoCode, true},
-        {"STAT", &TFtpServer::CommandSTAT, kNoCode, true},
-        // FTP over TLS (RFC 4217).
-        {"AUTH", &TFtpServer::CommandAUTH, kNoCode, false},
-        {"PBSZ", &TFtpServer::CommandPBSZ, kNoCode, false},
-        {"PROT", &TFtpServer::CommandPROT, kNoCode, false},
-        {"CCC", &TFtpServer::CommandCCC, kNoCode, false},
-    };
-    for (const auto& e : entries) {
-        auto handler = e.handler;
-        int code = e.code;
-        bool gate = e.gate;
-        AddCommand(e.keyword, [this, handler, code, gate](TFtpCtrlSocket& client, TFtpString& kw,
-                                                          TFtpString& params, TFtpString& answer) {
-            // The login gate: nothing but this reply before a successful login.
-            if (gate && client.FtpState != ftpcReady) {
-                answer = "530 Please login with USER and PASS.";
-                return;
-            }
-            if (!ArgumentIsClean(params)) {
-                answer = "501 Syntax error in parameters or arguments.";
-                return;
-            }
-            if (IsTransferCode(code) && TransferNeedsProtection(client)) {
-                answer = "521 Data connections must be encrypted (PROT P).";
-                return;
-            }
-            if (code != kNoCode) client.CurrentCommand = static_cast<TFtpCmdType>(code);
-            (this->*handler)(client, kw, params, answer);
-        });
-    }
-}
-
 bool TFtpServer::ArgumentIsClean(const std::string& params) {
     // SECURITY: no argument with a control byte reaches a command. A NUL
     // ends the name the file system sees while the path rules read past it
@@ -394,16 +294,18 @@ void TFtpServer::SendAnswer(TFtpCtrlSocket& client, TFtpString answer) {
     }
 }
 
-void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen) {
-    // TELNET processing: IAC IAC is one byte 255, IAC x is dropped.
+namespace {
+// TELNET processing of a command line: IAC IAC is one byte 255, IAC x is
+// dropped; a line beyond the limit is cut (and `cut` says so).
+std::string DecodeTelnet(const char* buf, int len, bool& cut) {
     std::string line;
-    line.reserve(static_cast<size_t>(cmdLen));
-    bool cut = false;
-    for (int i = 0; i < cmdLen; ++i) {
-        unsigned char c = static_cast<unsigned char>(cmdBuf[i]);
+    line.reserve(static_cast<size_t>(len));
+    cut = false;
+    for (int i = 0; i < len; ++i) {
+        unsigned char c = static_cast<unsigned char>(buf[i]);
         if (c == 255) {
             ++i;
-            if (i >= cmdLen || static_cast<unsigned char>(cmdBuf[i]) != 255) continue;
+            if (i >= len || static_cast<unsigned char>(buf[i]) != 255) continue;
         }
         if (line.size() < static_cast<size_t>(kMaxCommandLine))
             line += static_cast<char>(c);
@@ -415,18 +317,34 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
     if (line.size() == 5 && line.compare(1, 4, "ABOR") == 0 &&
         !std::isalpha(static_cast<unsigned char>(line[0])))
         line = "ABOR";
+    return line;
+}
 
+// Splits a line into its keyword (upper case, ASCII letters and digits)
+// and the parameters after the blanks that follow it.
+void SplitCommand(const std::string& line, TFtpString& keyword, TFtpString& params) {
+    auto blank = [&line](size_t i) {
+        return i < line.size() && (line[i] == ' ' || line[i] == '\t');
+    };
     size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+    while (blank(i))
         ++i;
     size_t kwStart = i;
     while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i])) &&
            static_cast<unsigned char>(line[i]) < 128)
         ++i;
-    TFtpString keyword = common::UpperCase(line.substr(kwStart, i - kwStart));
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+    keyword = common::UpperCase(line.substr(kwStart, i - kwStart));
+    while (blank(i))
         ++i;
-    TFtpString params = line.substr(i);
+    params = line.substr(i);
+}
+} // namespace
+
+void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen) {
+    bool cut = false;
+    std::string line = DecodeTelnet(cmdBuf, cmdLen, cut);
+    TFtpString keyword, params;
+    SplitCommand(line, keyword, params);
     client.LineWasCut = cut;
     // SECURITY: the copies of a password's line are wiped however the
     // command ends.
@@ -452,23 +370,9 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
             SendAnswer(client, answer);
             return;
         }
-        if (keyword.empty()) {
-            // SECURITY: a line with control bytes is not echoed back.
-            answer = ArgumentIsClean(params) ? "500 '" + params + "': command not understood."
-                                             : "500 Syntax error, command unrecognized.";
-        } else {
-            keepsRenameSource = keyword == "RNFR";
-            if (keepsRenameSource) ForgetRenameSource(client);
-            bool found = false;
-            for (auto& item : cmdTable_) {
-                if (item.KeyWord == keyword) {
-                    item.Proc(client, keyword, params, answer);
-                    found = true;
-                    break;
-                }
-            }
-            if (!found) answer = "500 '" + keyword + "': command not understood.";
-        }
+        keepsRenameSource = keyword == "RNFR";
+        if (keepsRenameSource) ForgetRenameSource(client);
+        DispatchCommand(client, keyword, params, answer);
     } catch (const std::exception& e) {
         answer = std::string("501 ") + Reason(e);
     }
@@ -476,6 +380,20 @@ void TFtpServer::ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int c
     // A command that answers later (a delayed login failure, QUIT during a
     // transfer) leaves no answer.
     if (!answer.empty()) SendAnswer(client, answer);
+}
+
+void TFtpServer::DispatchCommand(TFtpCtrlSocket& client, TFtpString& keyword, TFtpString& params,
+                                 TFtpString& answer) {
+    if (keyword.empty()) {
+        // SECURITY: a line with control bytes is not echoed back.
+        answer = ArgumentIsClean(params) ? "500 '" + params + "': command not understood."
+                                         : "500 Syntax error, command unrecognized.";
+        return;
+    }
+    for (auto& item : cmdTable_) {
+        if (item.KeyWord == keyword) return item.Proc(client, keyword, params, answer);
+    }
+    answer = "500 '" + keyword + "': command not understood.";
 }
 
 std::string TFtpServer::Reason(const std::exception& e) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -173,9 +174,25 @@ class TFtpServer {
     void ServerWSocketSessionAvailable(TListener& listener, uint16_t error);
     void ServerWSocketChangeState(net::TSocketState next);
     void ClientCommand(TFtpCtrlSocket& client, const char* cmdBuf, int cmdLen);
+    // Runs the table's handler of `keyword`, or answers 500.
+    void DispatchCommand(TFtpCtrlSocket& client, TFtpString& keyword, TFtpString& params,
+                         TFtpString& answer);
     void ClientSessionClosed(TFtpCtrlSocket& client);
     void ClientDataSent(TFtpCtrlSocket& client);
+    // The commands: keyword, handler, the command type it records, and
+    // whether it waits for a login.
+    struct TCommandEntry {
+        const char* Keyword;
+        void (TFtpServer::*Handler)(TFtpCtrlSocket&, TFtpString&, TFtpString&, TFtpString&);
+        int Code;
+        bool Gate;
+    };
+    static std::span<const TCommandEntry> CommandEntries();
     void FillCommandTable();
+    // The checks every command passes (login, clean argument, protection)
+    // before its handler runs.
+    void RunCommand(const TCommandEntry& entry, TFtpCtrlSocket& client, TFtpString& keyword,
+                    TFtpString& params, TFtpString& answer);
     // Answers a wrong password later (false: at once, as no delay is set).
     bool DelayLoginFailure(TFtpCtrlSocket& client);
     static void ForgetRenameSource(TFtpCtrlSocket& client);
