@@ -213,12 +213,15 @@ CPU_TARGETS = {"logins_1": ("pyftpdlib", 0.5), "logins_16": ("pyftpdlib", 0.5),
                "files_1": ("pure-ftpd", 1.0), "files_8": ("pure-ftpd", 1.0)}
 
 
-def iperf_limit():
+def iperf_limit(*extra):
+    """What iperf3 moves over loopback in one stream, MB/s: from one buffer
+    sent again and again (cache-hot), or with `extra` e.g. "-Z -F file"
+    (the file itself, with sendfile: what a server of files can reach)."""
     port = peers.free_port()
     server = subprocess.Popen(["iperf3", "-s", "-1", "-p", str(port)], stdout=subprocess.DEVNULL)
     time.sleep(0.5)
     try:
-        out = subprocess.run(["iperf3", "-c", "127.0.0.1", "-p", str(port), "-t", "3", "-J"],
+        out = subprocess.run(["iperf3", "-c", "127.0.0.1", "-p", str(port), "-t", "3", "-J", *extra],
                              check=True, capture_output=True, text=True).stdout
         return json.loads(out)["end"]["sum_received"]["bits_per_second"] / 8 / 1e6
     finally:
@@ -344,6 +347,8 @@ def main():
             s.start()
         limit = iperf_limit()
         print("loopback limit (iperf3, one stream): %.0f MB/s" % limit, flush=True)
+        file_limit = iperf_limit("-Z", "-F", os.path.join(home, "data.bin"))
+        print("iperf3 sending data.bin with sendfile: %.0f MB/s" % file_limit, flush=True)
 
         # One transfer each way per server first, not counted: the first
         # gigabyte written to /dev/shm after a while is much slower than the
@@ -428,6 +433,9 @@ def main():
                 print("| download / loopback limit %.0f MB/s | %s | | %.2f | ≥ 0.85 %s |"
                       % (limit, " | ".join("" for _ in names[1:]), dl,
                          "met" if dl >= 0.85 else "NOT met"))
+                print("| download / iperf3 sending the same file %.0f MB/s | %s | | %.2f | |"
+                      % (file_limit, " | ".join("" for _ in names[1:]),
+                         med[ours.name] / file_limit))
         for name, label, target in (("many", "many: with %d idle sessions / alone" % MANY_SESSIONS,
                                      0.9),
                                     ("accounts", "accounts: %d accounts / 1 account" % ACCOUNTS,

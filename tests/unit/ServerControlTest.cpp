@@ -50,17 +50,21 @@ TEST_F(ServerControlTest, StartLogsThePortInTheMiscColourAndStopLogsTheStop) {
 }
 
 TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerStopped) {
-    const std::string ports[] = {std::to_string(TakePort()), "", "no-such-service"};
-    for (const auto& p : ports) {
-        SCOPED_TRACE(p);
-        dir.Write("config.ini", "[Setup]\nPort=" + p + "\n");
+    // Starts a fresh host on `port`; what the operator hears goes to `heard`.
+    auto startOn = [this](const std::string& port, std::vector<std::string>& heard) {
+        dir.Write("config.ini", "[Setup]\nPort=" + port + "\n");
         host.reset();
         log.Clear();
         host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
-        std::vector<std::string> heard;
-        host->OnReport = [&](const std::string& m) { heard.push_back(m); };
+        host->OnReport = [&heard](const std::string& m) { heard.push_back(m); };
         host->StartServer();
         EXPECT_FALSE(host->Listening());
+    };
+    const std::string ports[] = {std::to_string(TakePort()), "", "no-such-service"};
+    for (const auto& p : ports) {
+        SCOPED_TRACE(p);
+        std::vector<std::string> heard;
+        startOn(p, heard);
         EXPECT_EQ(Entries(), (std::vector<std::string>{"Port already in use. Choose another one.",
                                                        "Server not started."}));
         // The operator also hears why, on one line.
@@ -71,14 +75,8 @@ TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerSto
     // A number that no port has is said to be one.
     for (const std::string p : {"99999", "-1", "123456789012345678901"}) {
         SCOPED_TRACE(p);
-        dir.Write("config.ini", "[Setup]\nPort=" + p + "\n");
-        host.reset();
-        log.Clear();
-        host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
         std::vector<std::string> heard;
-        host->OnReport = [&](const std::string& m) { heard.push_back(m); };
-        host->StartServer();
-        EXPECT_FALSE(host->Listening());
+        startOn(p, heard);
         const std::string said = "Port " + p + " is not a port number (1 to 65535).";
         EXPECT_EQ(Entries(), (std::vector<std::string>{said, "Server not started."}));
         EXPECT_EQ(heard, std::vector<std::string>{said});
