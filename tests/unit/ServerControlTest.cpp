@@ -50,9 +50,9 @@ TEST_F(ServerControlTest, StartLogsThePortInTheMiscColourAndStopLogsTheStop) {
 }
 
 TEST_F(ServerControlTest, AnyListenFailureLogsTheTwoEntriesAndLeavesTheServerStopped) {
-    // Starts a fresh host on `port`; what the operator hears goes to `heard`.
-    auto startOn = [this](const std::string& port, std::vector<std::string>& heard) {
-        dir.Write("config.ini", "[Setup]\nPort=" + port + "\n");
+    // Starts a fresh host on `portText`; what the operator hears goes to `heard`.
+    auto startOn = [this](const std::string& portText, std::vector<std::string>& heard) {
+        dir.Write("config.ini", "[Setup]\nPort=" + portText + "\n");
         host.reset();
         log.Clear();
         host = std::make_unique<server::THost>(dir.Path(), log, language, loop);
