@@ -81,17 +81,22 @@ class AccountCapTest(CapTestCase):
             self.assertEqual(f.read(), text)
         ftp.quit()
 
-    def test_a_cap_of_zero_is_no_cap(self):
+    def test_a_cap_of_zero_or_beyond_the_range_is_no_cap(self):
         data = payload(8 * 1024 * KB)
         self.put_file("big.bin", data)
-        self.write_users({"bob": self.account(MaxSpeed=0, MaxUploadSpeed=0)})
+        self.write_users({"bob": self.account()})
         self.start_server()
         ftp = self.login("bob")
-        # At 1 KB/s this would take over two hours.
-        elapsed, got = self.timed_download(ftp, "big.bin")
-        self.assertEqual(got, data)
-        self.assertLess(elapsed, 120)
-        self.assertLess(self.timed_upload(ftp, "back.bin", data), 120)
+        # Hand-edited values beyond the keys' range read as their top, never
+        # as a product that overflows (or wraps round to a tiny cap).
+        for cap in (0, 2**54 + 1, 2**63 - 1):
+            with self.subTest(cap=cap):
+                self.write_users({"bob": self.account(MaxSpeed=cap, MaxUploadSpeed=cap)})
+                # At 1 KB/s this would take over two hours.
+                elapsed, got = self.timed_download(ftp, "big.bin")
+                self.assertEqual(got, data)
+                self.assertLess(elapsed, 120)
+                self.assertLess(self.timed_upload(ftp, "back.bin", data), 120)
         ftp.quit()
 
     def test_a_changed_cap_applies_to_the_next_transfer(self):
