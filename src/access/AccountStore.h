@@ -76,6 +76,10 @@ class TAccountStore {
     // Every write inside `edits` stored as one write of the file (see
     // common::TIniFile::Batch).
     void Batch(const std::function<void()>& edits) const { ini_.Batch(edits); }
+    void Batch(const std::function<void()>& edits,
+               const common::TIniFile::TCommitStep& commit) const {
+        ini_.Batch(edits, commit);
+    }
 
   private:
     common::TIniFile ini_;

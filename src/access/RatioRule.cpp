@@ -33,8 +33,8 @@ TRatio ReadRatio(const TAccountStore& store, const std::string& login) {
     return ratio;
 }
 
-TRatioCount CountRatio(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
-                       const TRatio& ratio) {
+TRatioCount CountRatio(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client, const TRatio& ratio,
+                       int64_t held) {
     TRatioCount count;
     if (ratio.AllSessions()) {
         // The account's name as the session was counted, never a later USER.
@@ -51,6 +51,7 @@ TRatioCount CountRatio(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client,
         count.Downloaded = ratio.Files() ? client.SessionFilesDown : client.SessionDownloadBytes;
         count.Uploaded = ratio.Files() ? client.SessionFilesUp : client.SessionUploadBytes;
     }
+    count.Downloaded = Clamp(static_cast<TWide>(count.Downloaded) + std::max<int64_t>(held, 0));
     const TWide earned =
         ratio.Up > 0 ? static_cast<TWide>(count.Uploaded) * ratio.Down / ratio.Up : 0;
     count.Allowed = Clamp(earned + ratio.Credit);

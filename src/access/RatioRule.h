@@ -36,7 +36,10 @@ struct TRatioCount {
 };
 
 // The counts of the session's account, by the ratio's counting mode.
-TRatioCount CountRatio(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client, const TRatio& ratio);
+// `held`: what downloads granted and still running will count (in the
+// ratio's unit), counted as downloaded already.
+TRatioCount CountRatio(TPolicyContext& ctx, const ftp::TFtpCtrlSocket& client, const TRatio& ratio,
+                       int64_t held);
 
 // Uploads (in the counted unit) still needed before `more` may be
 // downloaded: 0 when it may be now, -1 when uploads earn nothing (UP or

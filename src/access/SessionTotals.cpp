@@ -29,10 +29,7 @@ void StoreSessionTotals(TPolicyContext& ctx, const TConnectedUser& row) {
 }
 
 int64_t CurrentTotal(TPolicyContext& ctx, const std::string& login, TTotalKind kind) {
-    const int64_t stored = ctx.Accounts.ReadTotal(login, kind);
-    const int64_t waiting = ctx.Totals.Waiting(login, kind);
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    return stored > kMax - waiting ? kMax : stored + waiting;
+    return ctx.Totals.Current(login, kind);
 }
 
 } // namespace access_control

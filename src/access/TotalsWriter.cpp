@@ -33,7 +33,8 @@ int64_t& TTotalsWriter::TDelta::Of(TTotalKind kind) {
     return FilesUp;
 }
 
-TTotalsWriter::TTotalsWriter(std::string usersIniPath) : store_(std::move(usersIniPath)) {
+TTotalsWriter::TTotalsWriter(std::string usersIniPath)
+    : store_(usersIniPath), reader_(std::move(usersIniPath)) {
     // The writer may wait for a lock held by a tool; the loop never waits for it.
     thread_ = std::thread([this] { Run(); });
 }
@@ -73,8 +74,12 @@ void TTotalsWriter::Flush() {
     stored_.wait(lock, [&] { return served_ >= ticket; });
 }
 
-int64_t TTotalsWriter::Waiting(const std::string& login, TTotalKind kind) const {
+int64_t TTotalsWriter::Current(const std::string& login, TTotalKind kind) const {
     std::lock_guard<std::mutex> lock(mutex_);
+    return SaturatedSum(reader_.ReadTotal(login, kind), WaitingLocked(login, kind));
+}
+
+int64_t TTotalsWriter::WaitingLocked(const std::string& login, TTotalKind kind) const {
     int64_t sum = 0;
     for (const TDeltas* deltas : {&waiting_, &writing_}) {
         const auto it = deltas->find(common::UpperCase(login));
@@ -142,23 +147,33 @@ void TTotalsWriter::Run() {
 bool TTotalsWriter::Store(const TDeltas& deltas, std::vector<std::string>& dropped,
                           std::string& failure) {
     std::vector<std::string> gone;
+    // The file replaced and the stored deltas forgotten under the lock
+    // Current reads under (`deltas` is not looked at again).
+    const auto commit = [this](const std::function<void()>& replace) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        replace();
+        writing_.clear();
+    };
     try {
         // One transaction: read afresh under the folder's lock, add, store.
-        store_.Batch([&] {
-            gone.clear();
-            for (const auto& [key, delta] : deltas) {
-                if (!store_.Exists(delta.Login)) {
-                    // A deleted account does not come back through its totals.
-                    gone.push_back(delta.Login);
-                    continue;
+        store_.Batch(
+            [&] {
+                gone.clear();
+                for (const auto& [key, delta] : deltas) {
+                    if (!store_.Exists(delta.Login)) {
+                        // A deleted account does not come back through its totals.
+                        gone.push_back(delta.Login);
+                        continue;
+                    }
+                    store_.AddToTotal(delta.Login, tkDownload, delta.Download);
+                    store_.AddToTotal(delta.Login, tkUpload, delta.Upload);
+                    // Accounts that never moved a file keep their sections as they were.
+                    for (TTotalKind kind : {tkFilesDown, tkFilesUp})
+                        if (delta.Of(kind) > 0)
+                            store_.AddToTotal(delta.Login, kind, delta.Of(kind));
                 }
-                store_.AddToTotal(delta.Login, tkDownload, delta.Download);
-                store_.AddToTotal(delta.Login, tkUpload, delta.Upload);
-                // Accounts that never moved a file keep their sections as they were.
-                for (TTotalKind kind : {tkFilesDown, tkFilesUp})
-                    if (delta.Of(kind) > 0) store_.AddToTotal(delta.Login, kind, delta.Of(kind));
-            }
-        });
+            },
+            commit);
     } catch (const std::exception& e) {
         failure = e.what();
         return false;

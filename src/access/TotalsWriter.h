@@ -39,8 +39,11 @@ class TTotalsWriter {
     void StoreSoon();
     // Stores what waits and returns once it is in the file (or failed).
     void Flush();
-    // Bytes of the account that are not in the file yet.
-    int64_t Waiting(const std::string& login, TTotalKind kind) const;
+    // The account's stored total with what is not in the file yet, as one
+    // snapshot: the file is read (afresh) while no store can replace it, and
+    // a store replaces it and forgets what it stored in one step, so no
+    // amount is missed or counted twice.
+    int64_t Current(const std::string& login, TTotalKind kind) const;
 
     // What the writer has to tell the loop since the last call: accounts
     // whose totals were dropped because the account no longer exists, and
@@ -71,7 +74,12 @@ class TTotalsWriter {
     bool Store(const TDeltas& deltas, std::vector<std::string>& dropped, std::string& failure);
     static void Merge(TDeltas& into, const TDeltas& from);
 
+    // Bytes of the account that are not in the file yet (mutex held).
+    int64_t WaitingLocked(const std::string& login, TTotalKind kind) const;
+
     TAccountStore store_;
+    // The file as Current reads it, always afresh; used under the mutex.
+    TAccountStore reader_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable stored_;

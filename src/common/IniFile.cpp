@@ -210,7 +210,8 @@ void TIniFile::Mutate(const std::function<bool(TIniDocument&)>& edit) const {
     if (edit(*batch_)) batchChanged_ = true;
 }
 
-void TIniFile::Transact(const std::function<bool(TIniDocument&)>& edit) const {
+void TIniFile::Transact(const std::function<bool(TIniDocument&)>& edit,
+                        const TCommitStep& commit) const {
     const TFolderLock lock(FolderOf(path_), lockWaitMs_);
     if (!lock.Locked() && !lock.Missing())
         throw EIniFileException("Unable to write to " + path_ +
@@ -233,10 +234,16 @@ void TIniFile::Transact(const std::function<bool(TIniDocument&)>& edit) const {
             throw EIniFileException("Unable to write to " + path_ +
                                     ": it keeps being changed by another program");
         }
-        if (rename(temporary.c_str(), path_.c_str()) != 0) {
-            unlink(temporary.c_str());
-            throw EIniFileException("Unable to write to " + path_);
-        }
+        const auto replace = [&] {
+            if (rename(temporary.c_str(), path_.c_str()) != 0) {
+                unlink(temporary.c_str());
+                throw EIniFileException("Unable to write to " + path_);
+            }
+        };
+        if (commit)
+            commit(replace);
+        else
+            replace();
         break;
     }
     kept_.reset();
@@ -245,18 +252,24 @@ void TIniFile::Transact(const std::function<bool(TIniDocument&)>& edit) const {
 }
 
 void TIniFile::Batch(const std::function<void()>& edits) const {
-    if (batch_) return edits(); // already inside one
-    Transact([&](TIniDocument& doc) {
-        struct TReset {
-            TIniDocument*& batch;
-            ~TReset() { batch = nullptr; }
-        } reset{batch_};
-        batch_ = &doc;
-        batchChanged_ = false;
-        edits();
-        // A batch that changed nothing still creates a missing file.
-        return batchChanged_ || !doc.exists;
-    });
+    Batch(edits, nullptr);
+}
+
+void TIniFile::Batch(const std::function<void()>& edits, const TCommitStep& commit) const {
+    if (batch_) return edits(); // already inside one: the outer one stores
+    Transact(
+        [&](TIniDocument& doc) {
+            struct TReset {
+                TIniDocument*& batch;
+                ~TReset() { batch = nullptr; }
+            } reset{batch_};
+            batch_ = &doc;
+            batchChanged_ = false;
+            edits();
+            // A batch that changed nothing still creates a missing file.
+            return batchChanged_ || !doc.exists;
+        },
+        commit);
 }
 
 std::shared_ptr<const TIniDocument> TIniFile::Current() const {
@@ -477,8 +490,8 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) con
     });
 }
 
-std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
-    const std::string& section) const {
+std::vector<std::pair<std::string, std::string>>
+TIniFile::ReadSectionValues(const std::string& section) const {
     const auto current = Current();
     const Document& doc = *current;
     std::vector<std::pair<std::string, std::string>> values;

@@ -75,11 +75,17 @@ class TIniFile {
     // are applied again to the new file (so `edits` may run more than once
     // and must only read and write this file).
     void Batch(const std::function<void()>& edits) const;
+    // The step that replaces the file with the batch's result, handed to a
+    // commit step that must run it once: a caller runs it under its own
+    // lock, so a reader holding that lock sees the file and the caller's
+    // own state change together.
+    using TCommitStep = std::function<void(const std::function<void()>& replace)>;
+    void Batch(const std::function<void()>& edits, const TCommitStep& commit) const;
 
     // Every key and value of a section in file order, in one pass (values
     // as ReadString gives them).
-    std::vector<std::pair<std::string, std::string>> ReadSectionValues(
-        const std::string& section) const;
+    std::vector<std::pair<std::string, std::string>>
+    ReadSectionValues(const std::string& section) const;
     // The parse the next read works on. The same pointer while the file is
     // unchanged, so a reader can keep what it built from it.
     std::shared_ptr<const void> Snapshot() const { return Current(); }
@@ -109,7 +115,8 @@ class TIniFile {
     // Applies an edit (true when it changed something) to the running
     // batch, or as a transaction of its own.
     void Mutate(const std::function<bool(TIniDocument&)>& edit) const;
-    void Transact(const std::function<bool(TIniDocument&)>& edit) const;
+    void Transact(const std::function<bool(TIniDocument&)>& edit,
+                  const TCommitStep& commit = nullptr) const;
 
     std::string path_;
     mutable TStamp stamp_;

@@ -99,22 +99,26 @@ void TFtpServer::SendNextChunk(TFtpCtrlSocket& client, TTransfer& transfer) {
         transfer.ZeroCopy = false; // copied from here on
     }
     char* const chunk = ChunkBuffer(client);
-    // Converted, a chunk may grow to twice its size.
-    int64_t most = transfer.Ascii ? kChunkSize / 2 : kChunkSize;
+    // What may go on the wire; converted, a chunk may grow to twice its size.
+    int64_t most = kChunkSize;
     if (transfer.Pace && (most = transfer.Pace->Allowance(now, most)) == 0)
         return PaceDownload(client, transfer);
+    if (transfer.Ascii) most = std::max<int64_t>(most / 2, 1);
     const int64_t n = transfer.Stream ? transfer.Stream->Read(chunk, most) : 0;
     if (n < 0) return FailTransfer(client, std::string("Read error: ") + std::strerror(errno));
     if (n == 0) return channel.FinishSending();
     // Counted as stored, so progress and totals agree with the size.
     client.ByteCount += n;
     transfer.FileBytes += n;
-    if (transfer.Pace) transfer.Pace->Spend(n);
+    // The cap holds the wire's bytes, as an upload's: converted text pays
+    // for the CRs it gained.
     if (transfer.Ascii) {
         std::string text;
         transfer.AsciiOut.Convert(chunk, static_cast<size_t>(n), text);
+        if (transfer.Pace) transfer.Pace->Spend(static_cast<int64_t>(text.size()));
         data.Send(text.data(), static_cast<int>(text.size()));
     } else {
+        if (transfer.Pace) transfer.Pace->Spend(n);
         data.Send(chunk, static_cast<int>(n));
     }
 }

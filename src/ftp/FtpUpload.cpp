@@ -308,9 +308,10 @@ void TFtpServer::PaceUpload(TFtpCtrlSocket& client, TTransfer& transfer) {
         TDataChannel& channel = *client.DataChannel;
         if (channel.Transfer() != &transfer || channel.State() != TDataState::Transferring) return;
         transfer.ActivityTick = common::TickCount();
-        channel.Socket().SetReceiving(true);
-        // Read now: bytes a transport already holds show no readiness.
-        TransferReadable(client);
+        // Through the socket's own read path: it reads what the transport
+        // already holds and hears an end of input (a TLS close_notify) that
+        // came while reading was paused.
+        channel.Socket().ResumeReading();
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ftp {
 
@@ -30,8 +31,11 @@ void TRatePool::SetRate(int64_t bytesPerSecond) {
 }
 
 double TRatePool::FairShare() const {
-    return members_.empty() ? static_cast<double>(rate_)
-                            : static_cast<double>(rate_) / static_cast<double>(members_.size());
+    return static_cast<double>(rate_) / static_cast<double>(std::max<size_t>(busy_, 1));
+}
+
+bool TRatePool::Busy(const TTokenBucket& member, int64_t now) {
+    return member.Waiting || now - member.LastAsked <= kBusyMs;
 }
 
 void TRatePool::Join(TTokenBucket& member, int64_t now) {
@@ -48,20 +52,24 @@ void TRatePool::Refill(int64_t now) {
     const int64_t elapsed = now - lastTick_;
     if (elapsed <= 0) return;
     lastTick_ = now;
-    if (rate_ <= 0 || members_.empty()) return; // nothing accrues unused
+    busy_ = static_cast<size_t>(std::count_if(
+        members_.begin(), members_.end(), [now](const TTokenBucket* m) { return Busy(*m, now); }));
+    if (rate_ <= 0 || busy_ == 0) return; // nothing accrues unused
     double left = static_cast<double>(rate_) * static_cast<double>(elapsed) / 1000.0;
     const double capacity = CapacityFor(FairShare());
-    for (TTokenBucket* member : members_)
-        member->Capacity = capacity;
-    // Equal parts to those with room; what a full one cannot take goes
-    // round again to the others, until it is all given or all are full.
-    for (size_t round = 0; round < members_.size() && left > 0.5; ++round) {
+    // Equal parts to the busy ones with room; what a full one cannot take
+    // goes round again to the others, until it is all given or all are full.
+    for (size_t round = 0; round < busy_ && left > 0.5; ++round) {
         size_t open = 0;
-        for (const TTokenBucket* member : members_)
+        for (TTokenBucket* member : members_) {
+            if (!Busy(*member, now)) continue;
+            member->Capacity = capacity;
             if (member->Tokens < member->Capacity) ++open;
+        }
         if (open == 0) break;
         const double part = left / static_cast<double>(open);
         for (TTokenBucket* member : members_) {
+            if (!Busy(*member, now)) continue;
             const double taken = std::min(part, member->Capacity - member->Tokens);
             if (taken <= 0) continue;
             member->Tokens += taken;
@@ -96,7 +104,7 @@ int64_t TTransferPace::Step() const {
 }
 
 double TTransferPace::Available(int64_t now) {
-    double available = -1; // unlimited
+    double available = std::numeric_limits<double>::infinity();
     if (ownRate_ > 0) {
         const int64_t elapsed = now - ownTick_;
         if (elapsed > 0) {
@@ -108,15 +116,17 @@ double TTransferPace::Available(int64_t now) {
         available = own_.Tokens;
     }
     if (pool_ && pool_->Rate() > 0) {
+        // Asking makes it busy: this refill counts it among the sharers.
+        share_.LastAsked = std::max(share_.LastAsked, now);
         pool_->Refill(now);
-        available = available < 0 ? share_.Tokens : std::min(available, share_.Tokens);
+        available = std::min(available, share_.Tokens);
     }
     return available;
 }
 
 int64_t TTransferPace::Allowance(int64_t now, int64_t most) {
     const double available = Available(now);
-    if (available < 0 || most <= 0) return most; // no cap in force
+    if (std::isinf(available) || most <= 0) return most; // no cap in force
     if (available < static_cast<double>(std::min(Step(), most))) return 0;
     return std::min(static_cast<int64_t>(available), most);
 }
@@ -129,16 +139,22 @@ void TTransferPace::Spend(int64_t bytes) {
 
 void TTransferPace::WaitThen(int64_t now, std::function<void()> resume) {
     if (timer_) loop_.CancelTimer(timer_);
+    // Waiting for its share is wanting it: busy until the timer comes.
+    share_.Waiting = true;
+    const double available = Available(now);
     const double rate = EffectiveRate();
-    double deficit = static_cast<double>(Step()) - std::max(Available(now), 0.0);
-    // Until the step is there; at least a millisecond, at most a second
-    // (a rate changed meanwhile is looked at again then).
+    // Until the step is there (an overdraft paid back first); at least a
+    // millisecond, at most a second (a rate changed meanwhile is looked at
+    // again then).
+    const double deficit = static_cast<double>(Step()) - available;
     const int64_t ms =
-        rate > 0
+        rate > 0 && std::isfinite(available)
             ? std::clamp<int64_t>(static_cast<int64_t>(std::ceil(deficit * 1000 / rate)), 1, 1000)
             : 1;
-    timer_ = loop_.AddTimer(ms, [this, resume = std::move(resume)] {
+    timer_ = loop_.AddTimer(ms, [this, due = now + ms, resume = std::move(resume)] {
         timer_ = 0;
+        share_.Waiting = false;
+        share_.LastAsked = std::max(share_.LastAsked, due);
         resume();
     });
 }

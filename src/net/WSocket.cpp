@@ -488,6 +488,12 @@ void TCustomWSocket::SetReceiving(bool on) {
     UpdateInterest();
 }
 
+void TCustomWSocket::ResumeReading() {
+    receiving_ = true;
+    UpdateInterest();
+    if (fd_ != INVALID_SOCKET && !paused_) PostPendingRead();
+}
+
 void TCustomWSocket::Resume() {
     paused_ = false;
     if (fd_ != INVALID_SOCKET && !token_) Watch();

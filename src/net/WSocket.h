@@ -155,6 +155,10 @@ class TCustomWSocket {
     // must not be handed more work.
     void SetReceiving(bool on);
     bool Receiving() const { return receiving_; }
+    // Receiving again after a pause the reader chose (a paced upload): reads
+    // from the loop at once, since bytes a transport already holds and an end
+    // of input it already read show no readiness.
+    void ResumeReading();
     // The connection's transport (null while the socket has no connection).
     TTransport* Transport() const { return transport_.get(); }
     // Replaces the transport of a connected socket (a TLS upgrade); the
@@ -194,8 +198,8 @@ class TCustomWSocket {
     void DispatchReady(uint32_t events);
     // With useLoopOption false, reads until nothing is pending whatever the options.
     void ReceiveLoop(bool useLoopOption);
-    // Bytes the transport holds are not shown by the descriptor's
-    // readiness: read them from the loop.
+    // Bytes the transport holds, and an end of input it read, are not shown
+    // by the descriptor's readiness: read them (and hear the end) from the loop.
     void PostPendingRead();
     // The result of a read through the transport, as Receive returns it.
     int ReadResult(const TIoResult& result, size_t wanted);

@@ -235,12 +235,6 @@ void THost::InstallHandlers() {
             settings_.ReadString(core::cfg::kSetup, core::cfg::kFollowSymlinks, "inside"));
     };
     access_->Install(s);
-    // After the access checks, which it wraps.
-    limits_ = std::make_unique<TTransferLimits>(settings_, policy_);
-    limits_->Install(s);
-    monitor_->RatioText = [this](const TFtpCtrlSocket& client) {
-        return limits_->RatioText(client);
-    };
     accounting_ =
         std::make_unique<TTransferAccounting>(log_, language_, [] { return common::TickCount(); });
     accounting_->CountBytes = [this](TFtpCtrlSocket& client, access_control::TTotalKind kind,
@@ -249,6 +243,12 @@ void THost::InstallHandlers() {
     };
     accounting_->OnReport = [this](const std::string& message) { ReportOnce(message); };
     accounting_->Install(s);
+    // After the access checks, the accounting and the disconnection, which it wraps.
+    limits_ = std::make_unique<TTransferLimits>(settings_, policy_);
+    limits_->Install(s);
+    monitor_->RatioText = [this](const TFtpCtrlSocket& client) {
+        return limits_->RatioText(client);
+    };
 }
 
 } // namespace server

@@ -187,8 +187,10 @@ void TTransferAccounting::RetrSessionClosed(ftp::TFtpCtrlSocket& client, uint16_
                         " bytes)");
     // The bytes of the file this transfer moved.
     Count(client, access_control::tkDownload, transfer->FileBytes);
-    // A file counts once it arrived whole.
-    if (!failed) Count(client, access_control::tkFilesDown, 1);
+    // A file counts once any of it was sent, or it arrived whole (an empty
+    // one): a download cut short still took part of a file, and counting
+    // only whole ones would let a cut-off copy cost nothing.
+    if (!failed || transfer->FileBytes > 0) Count(client, access_control::tkFilesDown, 1);
     client.TransferStartPos = 0;
     client.RefreshLastCommand();
 }

@@ -10,6 +10,7 @@ import threading
 import time
 
 from server_harness import ServerTestCase
+from tls_harness import TlsServerCase
 
 KB = 1024
 # Tick granularity of the server's clock (milliseconds).
@@ -59,8 +60,11 @@ class AccountCapTest(CapTestCase):
                 self.assertEqual(f.read(), up)
         ftp.quit()
 
-    def test_ascii_transfers_are_capped_too(self):
-        text = b"line of text\n" * (20 * KB)
+    def test_ascii_transfers_are_capped_on_the_wire(self):
+        # Empty lines: every byte of the file is two on the wire (CR LF), in
+        # both directions, and the cap holds the wire's bytes.
+        text = b"\n" * (128 * KB)
+        wire = 2 * len(text)
         self.put_file("text.txt", text)
         self.write_users({"bob": self.account(MaxSpeed=256, MaxUploadSpeed=256)})
         self.start_server()
@@ -68,21 +72,31 @@ class AccountCapTest(CapTestCase):
         lines = []
         start = time.monotonic()
         ftp.retrlines("RETR text.txt", lines.append)
-        self.assertGreaterEqual(time.monotonic() - start, len(text) / (256 * KB) - SLACK)
-        self.assertEqual(len(lines), 20 * KB)
+        self.assertGreaterEqual(time.monotonic() - start, wire / (256 * KB) - SLACK)
+        self.assertEqual(lines, [""] * len(text))
+        start = time.monotonic()
+        ftp.storlines("STOR back.txt", io.BytesIO(text))
+        self.assertGreaterEqual(time.monotonic() - start, wire / (256 * KB) - SLACK)
+        with open(os.path.join(self.home, "back.txt"), "rb") as f:
+            self.assertEqual(f.read(), text)
         ftp.quit()
 
-    def test_a_cap_of_zero_is_no_cap(self):
+    def test_a_cap_of_zero_or_beyond_the_range_is_no_cap(self):
         data = payload(8 * 1024 * KB)
         self.put_file("big.bin", data)
-        self.write_users({"bob": self.account(MaxSpeed=0, MaxUploadSpeed=0)})
+        self.write_users({"bob": self.account()})
         self.start_server()
         ftp = self.login("bob")
-        # At 1 KB/s this would take over two hours.
-        elapsed, got = self.timed_download(ftp, "big.bin")
-        self.assertEqual(got, data)
-        self.assertLess(elapsed, 120)
-        self.assertLess(self.timed_upload(ftp, "back.bin", data), 120)
+        # Hand-edited values beyond the keys' range read as their top, never
+        # as a product that overflows (or wraps round to a tiny cap).
+        for cap in (0, 2**54 + 1, 2**63 - 1):
+            with self.subTest(cap=cap):
+                self.write_users({"bob": self.account(MaxSpeed=cap, MaxUploadSpeed=cap)})
+                # At 1 KB/s this would take over two hours.
+                elapsed, got = self.timed_download(ftp, "big.bin")
+                self.assertEqual(got, data)
+                self.assertLess(elapsed, 120)
+                self.assertLess(self.timed_upload(ftp, "back.bin", data), 120)
         ftp.quit()
 
     def test_a_changed_cap_applies_to_the_next_transfer(self):
@@ -125,6 +139,43 @@ class AccountCapTest(CapTestCase):
         conn.close()
         self.assertEqual(ftp.voidcmd("NOOP")[:3], "200")
         ftp.quit()
+
+
+class PacedUploadEndTest(TlsServerCase, CapTestCase):
+    """A capped upload pauses its reading; bytes the TLS layer already holds
+    and the client's end (close_notify, then FIN) must still be read and
+    heard without the client sending anything more."""
+
+    def test_a_capped_upload_ends_with_226_and_every_byte_in_clear_and_under_tls(self):
+        # A hang would end in the data time-out's 426, not in 226.
+        self.start_tls_server(setup="DataTimeOut=15\n",
+                              users={"bob": self.account(MaxUploadSpeed=16)})
+        for tls in (False, True):
+            with self.subTest(tls=tls):
+                ftp = self.ftps(prot_p=tls)
+                # One 16 KiB record, then nothing: the capped reads must go
+                # on to its last byte on their own.
+                held = payload(16 * KB, seed=3)
+                conn = ftp.transfercmd("STOR held.bin")
+                conn.sendall(held)
+                path = os.path.join(self.home, "held.bin")
+                deadline = time.monotonic() + 20
+                while os.path.getsize(path) < len(held) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertEqual(os.path.getsize(path), len(held))
+                if tls:
+                    conn.unwrap()
+                conn.close()
+                self.assertEqual(ftp.voidresp()[:3], "226")
+                with open(path, "rb") as f:
+                    self.assertEqual(f.read(), held)
+                # ftplib's own way: close_notify, wait for the server's, close.
+                data = payload(40 * KB, seed=5)
+                reply = ftp.storbinary("STOR whole.bin", io.BytesIO(data))
+                self.assertEqual(reply[:3], "226")
+                with open(os.path.join(self.home, "whole.bin"), "rb") as f:
+                    self.assertEqual(f.read(), data)
+                ftp.quit()
 
 
 class ServerCapTest(CapTestCase):
@@ -257,3 +308,51 @@ class RatioTest(CapTestCase):
         self.assertIn("TotalFilesDown=2", text)
         self.assertIn("TotalFilesUp=1", text)
         self.assertIn("TotalDownload=1200", text)
+
+    def test_downloads_running_at_once_share_one_credit(self):
+        # A download holds what it will count from its start: another session
+        # of the account is refused while it runs, and once it was aborted,
+        # a file cut short still counts as a file, while the bytes it did not
+        # send are given back.
+        cases = [
+            (dict(TypeRatio=2, Credit=1), "c.bin", False),
+            (dict(TypeRatio=3, Credit=300000), "c.bin", True),
+        ]
+        for account, small, allowed_after in cases:
+            with self.subTest(account=account):
+                self.put_file("big.bin", payload(300000))
+                self.write_users({"bob": self.account(Ratio=1, UP=1, DOWN=1, MaxSpeed=32,
+                                                      MaxUser=0, **account)})
+                self.start_server(setup="EnforceRatios=1\nMaxUser=0")
+                try:
+                    self.put_file(small, payload(600))
+                    first, second = self.login("bob"), self.login("bob")
+                    conn = first.transfercmd("RETR big.bin")
+                    conn.recv(1000)
+                    self.assertTrue(
+                        self.download(second, small).startswith("550 Download refused"))
+                    self.assertEqual(first.abort()[:3], "426")
+                    self.assertEqual(first.getresp()[:3], "226")
+                    conn.close()
+                    result = self.download(second, small)
+                    if allowed_after:
+                        self.assertEqual(result, "ok")
+                    else:
+                        self.assertTrue(result.startswith("550 Download refused"), result)
+                    first.quit()
+                    second.quit()
+                finally:
+                    self.server.stop()
+                    self.server = None
+
+    def test_a_resumed_download_weighs_only_what_it_moves(self):
+        # 1000 bytes of credit; each resume at 1000 of a 1500-byte file moves 500.
+        self.put_file("part.bin", payload(1500))
+        ftp = self.start_with(TypeRatio=1, UP=1, DOWN=1, Credit=1000)
+        for _ in range(2):
+            got = bytearray()
+            ftp.retrbinary("RETR part.bin", got.extend, rest=1000)
+            self.assertEqual(bytes(got), payload(1500)[1000:])
+        self.assertEqual(self.download(ftp, "a.bin"),
+                         "550 Download refused by the ratio 1:1: upload 600 bytes more first.")
+        ftp.quit()

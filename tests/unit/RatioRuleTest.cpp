@@ -1,6 +1,8 @@
 // The ratio's arithmetic: what uploads earn, and how much more must be
-// uploaded before a download, at the edges (no credit, terms of 0, huge totals).
+// uploaded before a download, at the edges (no credit, terms of 0, huge
+// totals); and what running downloads hold against their account.
 #include "access/RatioRule.h"
+#include "access/RatioReservations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ namespace {
 
 using access_control::TRatio;
 using access_control::TRatioCount;
+using access_control::TRatioReservations;
 using access_control::UploadsNeeded;
 
 TRatio Ratio(int64_t up, int64_t down, int type, int64_t credit) {
@@ -44,6 +47,36 @@ TEST(RatioRule, UploadsNeededTable) {
         const TRatioCount count{c.downloaded, c.uploaded, c.allowed};
         EXPECT_EQ(UploadsNeeded(c.ratio, count, c.more), c.needed);
     }
+}
+
+TEST(RatioReservations, RunningDownloadsHoldTheirAmountUntilReleased) {
+    TRatioReservations held;
+    // Two sessions of one account (its name in any letter case) and one of another.
+    held.Reserve(1, {"bob", false, 300'000});
+    held.Reserve(2, {"BOB", false, 200'000});
+    held.Reserve(3, {"ann", true, 1});
+    EXPECT_EQ(held.Held("Bob", false), 500'000);
+    EXPECT_EQ(held.Held("bob", true), 0);
+    EXPECT_EQ(held.Held("ann", true), 1);
+    EXPECT_EQ(held.HeldBy(2, false), 200'000);
+    EXPECT_EQ(held.HeldBy(2, true), 0);
+    // A session holds one reservation: a new one replaces the old.
+    held.Reserve(1, {"bob", true, 1});
+    EXPECT_EQ(held.Held("bob", false), 200'000);
+    EXPECT_EQ(held.Held("bob", true), 1);
+    // Released once (an end, then the disconnection): given back once.
+    held.Release(2);
+    held.Release(2);
+    EXPECT_EQ(held.Held("bob", false), 0);
+    EXPECT_EQ(held.Held("bob", true), 1);
+    held.Release(1);
+    held.Release(3);
+    held.Release(99);
+    EXPECT_EQ(held.Held("bob", true), 0);
+    EXPECT_EQ(held.Held("ann", true), 0);
+    // Nothing to hold (an empty file, or nothing past the restart point).
+    held.Reserve(4, {"bob", false, 0});
+    EXPECT_EQ(held.HeldBy(4, false), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The pace of capped transfers: a transfer never moves more than its rate
 // allows since it started, comes close to it, and a server-wide rate is
-// shared equally, a share one transfer cannot take going to the others.
+// shared equally among the busy transfers, a share one transfer cannot take
+// (or does not ask for) going to the others.
 #include "ftp/TransferPace.h"
 #include "net/EventLoop.h"
 
@@ -74,15 +75,19 @@ TEST(RatePool, EqualSharesAndWhatOneCannotTakeGoesToTheOthers) {
     TRatePool pool;
     pool.SetRate(40'000);
     TTokenBucket members[4];
-    for (auto& m : members)
+    for (auto& m : members) {
         pool.Join(m, 0);
+        m.LastAsked = 0; // all four want bytes
+    }
     pool.Refill(100); // 4 000 bytes accrued
     for (auto& m : members)
         EXPECT_NEAR(m.Tokens, 1000, 1e-6);
     // One is full (its client is slow): the next 4 000 go to the three others.
     members[0].Tokens = members[0].Capacity;
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < 4; ++i) {
         members[i].Tokens = 0;
+        members[i].Waiting = true;
+    }
     pool.Refill(200);
     EXPECT_NEAR(members[0].Tokens, members[0].Capacity, 1e-6);
     for (int i = 1; i < 4; ++i)
@@ -95,6 +100,52 @@ TEST(RatePool, EqualSharesAndWhatOneCannotTakeGoesToTheOthers) {
     pool.Refill(10'000);
     pool.Join(late, 10'000);
     EXPECT_EQ(late.Tokens, 0);
+}
+
+TEST(TransferPace, IdleTransfersTakeNoShareOfThePool) {
+    net::EventLoop loop;
+    TRatePool pool;
+    pool.SetRate(1'000'000);
+    // Forty transfers whose clients send or take nothing: they never ask.
+    std::vector<std::unique_ptr<TTransferPace>> idle;
+    for (int i = 0; i < 40; ++i)
+        idle.push_back(std::make_unique<TTransferPace>(loop, 0, &pool, 0));
+    TTransferPace busy(loop, 0, &pool, 0);
+    // Alone at work, it comes close to the whole rate, never beyond it.
+    const int64_t alone = Drive(busy, 1'000'000, 2000, 5);
+    EXPECT_GE(alone, 1'800'000);
+    // One of the idle ones starts: from then on the two share equally.
+    TTransferPace& woken = *idle.front();
+    int64_t first = 0, second = 0;
+    for (int64_t t = 2005; t <= 4000; t += 5) {
+        const int64_t a = busy.Allowance(t, 1 << 20);
+        busy.Spend(a);
+        first += a;
+        const int64_t b = woken.Allowance(t, 1 << 20);
+        woken.Spend(b);
+        second += b;
+        EXPECT_LE(first + second, 1'000'000 * (t - 2000) / 1000 + 100'000) << "at " << t;
+    }
+    EXPECT_NEAR(static_cast<double>(first), 1'000'000.0, 150'000);
+    EXPECT_NEAR(static_cast<double>(second), 1'000'000.0, 150'000);
+}
+
+TEST(TransferPace, AnOverdraftIsPaidBackBeforeMoreMoves) {
+    // Text that grew when converted may spend more than was allowed: the
+    // pace then waits, it never reads a debt as "no cap".
+    net::EventLoop loop;
+    for (bool pooled : {false, true}) {
+        SCOPED_TRACE(pooled);
+        TRatePool pool;
+        pool.SetRate(pooled ? 10'240 : 0);
+        TTransferPace pace(loop, pooled ? 0 : 10'240, &pool, 0);
+        const int64_t may = pace.Allowance(200, 1 << 20);
+        ASSERT_GT(may, 0);
+        pace.Spend(2 * may + 4096);
+        EXPECT_EQ(pace.Allowance(300, 1 << 20), 0);
+        EXPECT_EQ(pace.Allowance(600, 1 << 20), 0);
+        EXPECT_GT(pace.Allowance(1000, 1 << 20), 0);
+    }
 }
 
 TEST(TransferPace, WaitThenRunsOnceFromTheLoopAndAGonePaceCancelsIt) {
