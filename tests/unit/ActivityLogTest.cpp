@@ -5,10 +5,10 @@
 #include "net/EventLoop.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sstream>
 #include <unistd.h>
@@ -297,7 +297,8 @@ TEST_F(ActivityLogTest, AStuckConsoleNeverStopsTheLogAndSaysWhatItDropped) {
     const long written = std::count(console.begin(), console.end(), '\n') - 2;
     EXPECT_EQ(written + dropped, total);
     EXPECT_GT(dropped, 0);
-    EXPECT_TRUE(console.ends_with("dropped\n[14:05:09] - after the gap\n")) << console.substr(console.size() - 80);
+    EXPECT_TRUE(console.ends_with("dropped\n[14:05:09] - after the gap\n"))
+        << console.substr(console.size() - 80);
     EXPECT_EQ(console.find("line " + std::to_string(total - 1) + " "), std::string::npos)
         << "lines after the buffer filled are dropped, not reordered";
 }
@@ -307,17 +308,27 @@ TEST_F(ActivityLogTest, UnicodeControlsAndBrokenUtf8AreEscapedReadableNamesAreNo
         const char* name;
         const char* shown;
     } cases[] = {
-        {"caf\xC3\xA9", "CAF\xC3\xA9"},                            // valid UTF-8 as it is
+        {"caf\xC3\xA9", "CAF\xC3\xA9"}, // valid UTF-8 as it is
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}, // CJK
-        {"a\x9B" "2Jb", "A\\x9B2JB"},                               // a lone C1 byte
-        {"a\xC2\x9B" "2J", "A\\xC2\\x9B2J"},                        // U+009B
-        {"a\xE2\x80\xA8" "b", "A\\xE2\\x80\\xA8B"},                // line separator
-        {"a\xE2\x80\xA9", "A\\xE2\\x80\\xA9"},                     // paragraph separator
-        {"txt.\xE2\x80\xAE" "exe", "TXT.\\xE2\\x80\\xAEEXE"},      // right-to-left override
-        {"\xE2\x81\xA6" "x\xE2\x81\xA9", "\\xE2\\x81\\xA6X\\xE2\\x81\\xA9"}, // isolates
-        {"\xC0\xAF", "\\xC0\\xAF"},                                 // overlong slash
-        {"\xE9t\xE9", "\\xE9T\\xE9"},                               // Latin-1, not UTF-8
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},                 // an emoji stays
+        {"a\x9B"
+         "2Jb",
+         "A\\x9B2JB"}, // a lone C1 byte
+        {"a\xC2\x9B"
+         "2J",
+         "A\\xC2\\x9B2J"}, // U+009B
+        {"a\xE2\x80\xA8"
+         "b",
+         "A\\xE2\\x80\\xA8B"},                 // line separator
+        {"a\xE2\x80\xA9", "A\\xE2\\x80\\xA9"}, // paragraph separator
+        {"txt.\xE2\x80\xAE"
+         "exe",
+         "TXT.\\xE2\\x80\\xAEEXE"}, // right-to-left override
+        {"\xE2\x81\xA6"
+         "x\xE2\x81\xA9",
+         "\\xE2\\x81\\xA6X\\xE2\\x81\\xA9"},      // isolates
+        {"\xC0\xAF", "\\xC0\\xAF"},               // overlong slash
+        {"\xE9t\xE9", "\\xE9T\\xE9"},             // Latin-1, not UTF-8
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // an emoji stays
     };
     for (const auto& c : cases) {
         log.AddEntry("User " + log.Markup().User(c.name));

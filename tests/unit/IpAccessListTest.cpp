@@ -109,10 +109,9 @@ TEST_F(IpAccessFileTest, ABanRefusesExactlyItsOneAddressUntilItExpires) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(lists.IsAdmitted(c.address, c.at), c.admitted) << c.address << " at " << c.at;
-    EXPECT_EQ(dir.Read("config.ini"), "[IP Allow]\nIP0=127.0.0.\n[IP Ban]\n127.0.0.2=" +
-                                          std::to_string(now + 60) +
-                                          "\n2001:db8::1=0\n10.0.0.9=" + std::to_string(now - 1) +
-                                          "\n");
+    EXPECT_EQ(dir.Read("config.ini"),
+              "[IP Allow]\nIP0=127.0.0.\n[IP Ban]\n127.0.0.2=" + std::to_string(now + 60) +
+                  "\n2001:db8::1=0\n10.0.0.9=" + std::to_string(now - 1) + "\n");
     EXPECT_TRUE(lists.DenyList().empty()) << "the operator's patterns stay apart";
 }
 
@@ -124,8 +123,8 @@ TEST_F(IpAccessFileTest, BansKeepTheirOrderTheCapDropsTheOldestAndExpiredOnesAre
     bans.Add("10.0.0.3", 300, 3);
     bans.Add("10.0.0.1", 400, 3); // renewed: now the newest
     bans.Add("10.0.0.4", 500, 3); // one too many: 10.0.0.2 goes
-    EXPECT_EQ(bans.List(), (std::vector<TIpBan>{{"10.0.0.3", 300}, {"10.0.0.1", 400},
-                                                {"10.0.0.4", 500}}));
+    EXPECT_EQ(bans.List(),
+              (std::vector<TIpBan>{{"10.0.0.3", 300}, {"10.0.0.1", 400}, {"10.0.0.4", 500}}));
     EXPECT_EQ(bans.LiftExpired(400), (List{"10.0.0.3", "10.0.0.1"}));
     EXPECT_EQ(bans.List(), (std::vector<TIpBan>{{"10.0.0.4", 500}}));
     EXPECT_TRUE(bans.LiftExpired(400).empty());
