@@ -145,9 +145,12 @@ class Brevant(Server):
         # TLS offered with the benchmark's certificate (see make_certificate).
         tls = ("TlsMode=allow\nTlsCertificate=%s\nTlsKey=%s\n" % certificate_files(self.work)
                if os.path.exists(certificate_files(self.work)[0]) else "")
+        # Every client of the benchmark comes from one address: 16 of them
+        # logging in at once would meet the guard against silent
+        # connections from one address (10 waiting for a login by default).
         with open(os.path.join(conf, "config.ini"), "w") as f:
-            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\n%s%s" % (self.port, tls,
-                                                                   self.config_sections))
+            f.write("[Setup]\nPort=%d\nBindAddress=127.0.0.1\nMaxPreLoginPerIP=0\n%s%s"
+                    % (self.port, tls, self.config_sections))
         with open(os.path.join(conf, "users.ini"), "w") as f:
             f.write(self.users_ini or account_section("bench", self.home))
         return [self.binary, "--dir", conf, "--headless"]
