@@ -3,17 +3,17 @@
 #include "common/TextUtil.h"
 #include "core/Version.h"
 
+#include <algorithm>
+
 namespace core {
 
 TActivityLog::TActivityLog(std::string logDir, TClockFunction clock)
     : clock_(std::move(clock)), file_(std::move(logDir)) {}
 
-std::vector<TLogRun> TActivityLog::FrameRuns(const TDateTime& when) const {
+void TActivityLog::AppendFrame(const TDateTime& when, std::vector<TLogRun>& runs) const {
     // The frame's pieces are digits and separators: each is one run as it
     // stands, with no markup in it to read.
     const TTagColors& colors = markup_.Colors();
-    std::vector<TLogRun> runs;
-    runs.reserve(8);
     runs.push_back({"[", colors[TLogTag::SepTag]});
     if (switches_.AddDate) {
         runs.push_back({FormatDate(when), colors[TLogTag::DateTag]});
@@ -21,7 +21,6 @@ std::vector<TLogRun> TActivityLog::FrameRuns(const TDateTime& when) const {
     }
     runs.push_back({FormatTime(when), colors[TLogTag::DateTag]});
     runs.push_back({"] - ", colors[TLogTag::SepTag]});
-    return runs;
 }
 
 void TActivityLog::AddClientEntry(int32_t id, const std::string& markup) {
@@ -43,14 +42,20 @@ void TActivityLog::Add(std::string markup, TLogKind kind, TLogSource source) {
     // line of the file or the console.
     const std::string entry = TLogMarkup::ShowControlBytes(std::move(markup));
     const TDateTime now = clock_();
-    // The entry's runs, read once from its markup, serve the view and the
-    // plain log file alike.
-    std::vector<TLogRun> runs = RenderGroup(markup_.Colors()[TLogTag::TextTag], entry);
-    if (switches_.Log)
-        file_.Append(now, switches_.PlainLogFile ? VisibleText(runs) : entry, OnReport);
-    TLogLine line{FrameRuns(now), kind, std::move(source)};
-    line.Runs.insert(line.Runs.end(), std::make_move_iterator(runs.begin()),
-                     std::make_move_iterator(runs.end()));
+    // The entry's runs, read once from its markup after the frame's, serve
+    // the view and the plain log file alike.
+    TLogLine line{{}, kind, std::move(source)};
+    line.Runs.reserve(6 + 2 * static_cast<size_t>(std::count(entry.begin(), entry.end(), '#')));
+    AppendFrame(now, line.Runs);
+    const size_t frame = line.Runs.size();
+    RenderGroup(markup_.Colors()[TLogTag::TextTag], entry, line.Runs);
+    if (switches_.Log) {
+        std::string plain;
+        if (switches_.PlainLogFile)
+            for (size_t i = frame; i < line.Runs.size(); ++i)
+                plain += line.Runs[i].Text;
+        file_.Append(now, switches_.PlainLogFile ? plain : entry, OnReport);
+    }
     view_.AddLine(std::move(line));
 }
 

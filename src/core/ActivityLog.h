@@ -68,9 +68,9 @@ class TActivityLog {
     void Clear() { view_.Clear(); }
 
   private:
-    // "[" time "] - " (with the date when AddDate is on) as the runs that
-    // open every entry's line.
-    std::vector<TLogRun> FrameRuns(const TDateTime& when) const;
+    // Appends "[" time "] - " (with the date when AddDate is on) as the
+    // runs that open every entry's line.
+    void AppendFrame(const TDateTime& when, std::vector<TLogRun>& runs) const;
     void Add(std::string markup, TLogKind kind, TLogSource source);
     void AddPlainLine(const std::string& text);
 

@@ -81,8 +81,16 @@ TCharAt CharAt(const std::string& text, size_t at) {
 
 std::string TLogMarkup::ShowControlBytes(std::string text) {
     size_t i = 0;
-    for (TCharAt ch{}; i < text.size() && (ch = CharAt(text, i)).Readable;)
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i; // printable ASCII, the usual byte
+            continue;
+        }
+        const TCharAt ch = CharAt(text, i);
+        if (!ch.Readable) break;
         i += ch.Length;
+    }
     if (i == text.size()) return text; // the usual entry: nothing to show as bytes
     std::string out(text, 0, i);
     out.reserve(text.size() + 8);

@@ -1,5 +1,6 @@
 #include "core/LogRenderer.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace core {
@@ -12,6 +13,7 @@ bool IsEscaped(char c) {
 
 // The text of a run with its escaping backslashes taken out.
 std::string Unescape(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -35,8 +37,10 @@ struct TGroupColor {
 // The scan of RenderMarkup over `text`, or, with `group`, over the text
 // "#RRGGBB{" text "}" in the group's colour: the opening is the scan's
 // starting state and the closing brace stands one past the text's end.
-std::vector<TLogRun> Scan(std::string_view text, const std::optional<TColor>& group) {
-    std::vector<TLogRun> runs;
+void Scan(std::string_view text, const std::optional<TColor>& group, std::vector<TLogRun>& runs) {
+    // Each group gives a run or two (its text before and after one inside it).
+    runs.reserve(runs.size() + 2 * static_cast<size_t>(std::count(text.begin(), text.end(), '#')) +
+                 1);
     const size_t size = text.size() + (group ? 1 : 0);
     const auto at = [&](size_t i) { return i < text.size() ? text[i] : '}'; };
     TGroupColor current; // the innermost open group, or none
@@ -81,17 +85,18 @@ std::vector<TLogRun> Scan(std::string_view text, const std::optional<TColor>& gr
             ++i;
         }
     }
-    return runs;
 }
 
 } // namespace
 
 std::vector<TLogRun> RenderMarkup(std::string_view markup) {
-    return Scan(markup, std::nullopt);
+    std::vector<TLogRun> runs;
+    Scan(markup, std::nullopt, runs);
+    return runs;
 }
 
-std::vector<TLogRun> RenderGroup(const TColor& color, std::string_view markup) {
-    return Scan(markup, color);
+void RenderGroup(const TColor& color, std::string_view markup, std::vector<TLogRun>& runs) {
+    Scan(markup, color, runs);
 }
 
 std::string VisibleText(const std::vector<TLogRun>& runs) {

@@ -25,9 +25,9 @@ struct TLogRun {
 // that character literally (any other backslash is itself); a "#" followed
 // by fewer than seven characters ends the entry. Empty runs are left out.
 std::vector<TLogRun> RenderMarkup(std::string_view markup);
-// The runs of RenderMarkup(group) for the group "#RRGGBB{" markup "}" in
-// `color`, without building that text.
-std::vector<TLogRun> RenderGroup(const TColor& color, std::string_view markup);
+// Appends to `runs` the runs of RenderMarkup(group) for the group
+// "#RRGGBB{" markup "}" in `color`, without building that text.
+void RenderGroup(const TColor& color, std::string_view markup, std::vector<TLogRun>& runs);
 
 // The runs' texts joined: what the operator reads.
 std::string VisibleText(const std::vector<TLogRun>& runs);
