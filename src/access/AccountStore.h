@@ -7,6 +7,7 @@
 #include "common/IniFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class TAccountStore {
     const std::string& FileName() const { return ini_.FileName(); }
     // False while the file exists but cannot be read (see TIniFile::Readable).
     bool Readable() const { return ini_.Readable(); }
+    // The parse of the file the next read works on: the same pointer while
+    // the file is unchanged (see common::TIniFile::Snapshot).
+    std::shared_ptr<const void> Snapshot() const { return ini_.Snapshot(); }
 
     // Section names as written in the file, in file order. Empty when the
     // file is missing.

@@ -55,35 +55,43 @@ std::string ResolvedFolder(const std::string& nativeFolder) {
     return folder;
 }
 
-TAccessEntries ResolvedEntries(const TAccessEntries& entries) {
-    TAccessEntries resolved;
-    resolved.reserve(entries.size());
+TResolvedTree ResolveTree(const TAccessEntries& entries) {
+    TResolvedTree tree;
+    tree.Entries.reserve(entries.size());
+    tree.RealFolders.reserve(entries.size());
     for (const auto& entry : entries) {
-        const auto real = common::ResolveLinks(common::LocalFormOf(EntryPath(entry)), true);
-        if (!real || SameNativePath(NativeOf(*real) + "\\", EntryPath(entry))) {
-            resolved.push_back(entry);
+        const std::string folder = EntryPath(entry);
+        auto real = common::ResolveLinks(common::LocalFormOf(folder), true);
+        tree.RealFolders.push_back(real);
+        if (!real || SameNativePath(NativeOf(*real) + "\\", folder)) {
+            tree.Entries.push_back(entry);
             continue;
         }
         // The same entry over the folder its path leads to.
         std::string value = NativeOf(*real) + "\\|" + entry.Flags();
         if (entry.HasLinkName()) value += "|" + entry.LinkName();
         try {
-            resolved.emplace_back(value);
+            tree.Entries.emplace_back(value);
         } catch (const std::exception&) {
-            resolved.push_back(entry);
+            tree.Entries.push_back(entry);
         }
     }
-    return resolved;
+    return tree;
 }
 
-std::optional<std::string> FollowLinks(const TAccessEntries& entries,
-                                       const TAccessEntries& resolvedEntries,
-                                       const std::string& nativePath, bool followLast,
-                                       TFollowSymlinks policy) {
-    const std::string local = common::LocalFormOf(nativePath);
-    const auto real = common::ResolveLinks(local, followLast);
-    if (!real) return std::nullopt;
-    std::string resolved = NativeOf(*real);
+TAccessEntries ResolvedEntries(const TAccessEntries& entries) {
+    return ResolveTree(entries).Entries;
+}
+
+namespace {
+
+// Where the real path `real` (native; `nativePath` as named) may be used
+// under the policy; see FollowLinks.
+std::optional<std::string> Decide(const TAccessEntries& entries,
+                                  const TAccessEntries& resolvedEntries,
+                                  const std::string& nativePath, const std::string& real,
+                                  TFollowSymlinks policy) {
+    std::string resolved = NativeOf(real);
     // A folder keeps its trailing backslash.
     if (!nativePath.empty() && nativePath.back() == '\\' && resolved.back() != '\\')
         resolved += '\\';
@@ -113,6 +121,51 @@ std::optional<std::string> FollowLinks(const TAccessEntries& entries,
     // SECURITY: wherever the links lead, it must be inside a granted folder.
     if (!GrantingEntry(resolvedEntries, resolved)) return std::nullopt;
     return resolved;
+}
+
+} // namespace
+
+std::optional<std::string> FollowLinks(const TAccessEntries& entries,
+                                       const TAccessEntries& resolvedEntries,
+                                       const std::string& nativePath, bool followLast,
+                                       TFollowSymlinks policy) {
+    const auto real = common::ResolveLinks(common::LocalFormOf(nativePath), followLast);
+    if (!real) return std::nullopt;
+    return Decide(entries, resolvedEntries, nativePath, *real, policy);
+}
+
+namespace {
+
+// Where a local path leads, walked from the real folder of the entry whose
+// folder holds it (the longest one). SECURITY: the path must start with
+// exactly the folder that was resolved, letter case included, and name
+// something below it; anything else is walked in full.
+std::optional<std::string> WalkFromTree(const TAccessEntries& entries, const TResolvedTree& tree,
+                                        const std::string& local, bool followLast) {
+    const std::string* realFolder = nullptr;
+    size_t rootSize = 0;
+    for (size_t i = 0; i < entries.size() && i < tree.RealFolders.size(); ++i) {
+        if (!tree.RealFolders[i]) continue;
+        const std::string root = common::LocalFormOf(EntryPath(entries[i]));
+        if (root.size() <= rootSize || root.empty() || root.back() != '/' ||
+            local.size() <= root.size() || local.compare(0, root.size(), root) != 0 ||
+            local.find_first_not_of('/', root.size()) == std::string::npos)
+            continue;
+        realFolder = &*tree.RealFolders[i];
+        rootSize = root.size();
+    }
+    if (!realFolder) return common::ResolveLinks(local, followLast);
+    return common::ResolveLinksBelow(*realFolder, local.substr(rootSize), followLast);
+}
+
+} // namespace
+
+std::optional<std::string> FollowLinks(const TAccessEntries& entries, const TResolvedTree& tree,
+                                       const std::string& nativePath, bool followLast,
+                                       TFollowSymlinks policy) {
+    const auto real = WalkFromTree(entries, tree, common::LocalFormOf(nativePath), followLast);
+    if (!real) return std::nullopt;
+    return Decide(entries, tree.Entries, nativePath, *real, policy);
 }
 
 } // namespace access_control

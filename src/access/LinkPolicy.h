@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace access_control {
 
@@ -28,6 +29,17 @@ std::string ResolvedFolder(const std::string& nativeFolder);
 // operator's own paths may run through links: /home -> /data/home).
 TAccessEntries ResolvedEntries(const TAccessEntries& entries);
 
+// The entries as ResolvedEntries gives them, with where each entry's folder
+// led: for one check only. Links may change at any moment, so a tree is
+// made afresh for every check and never kept past it.
+struct TResolvedTree {
+    TAccessEntries Entries;
+    // Per entry, the local folder its path led to (no trailing slash);
+    // nothing when its links could not be followed.
+    std::vector<std::optional<std::string>> RealFolders;
+};
+TResolvedTree ResolveTree(const TAccessEntries& entries);
+
 // Where a real (native) path leads under the policy, with the link in its
 // last component followed when `followLast`; nothing when the policy
 // refuses it: it leads outside every granted folder (inside), or runs
@@ -35,6 +47,12 @@ TAccessEntries ResolvedEntries(const TAccessEntries& entries);
 // it stands. `resolvedEntries` are ResolvedEntries(entries).
 std::optional<std::string> FollowLinks(const TAccessEntries& entries,
                                        const TAccessEntries& resolvedEntries,
+                                       const std::string& nativePath, bool followLast,
+                                       TFollowSymlinks policy);
+// The same within one check: a path inside an entry's folder is walked from
+// where the tree found that folder to lead, and only its components below
+// the folder are looked at again.
+std::optional<std::string> FollowLinks(const TAccessEntries& entries, const TResolvedTree& tree,
                                        const std::string& nativePath, bool followLast,
                                        TFollowSymlinks policy);
 

@@ -16,7 +16,7 @@ namespace lang = core::lang;
 
 TTreeHandlers::TTreeHandlers(core::TActivityLog& log, const core::TLanguage& language,
                              const TAccountStore& store)
-    : log_(log), language_(language), store_(store) {}
+    : log_(log), language_(language), entries_(store) {}
 
 std::string TTreeHandlers::User(const ftp::TFtpCtrlSocket& client) const {
     return log_.Markup().User(client.UserName);
@@ -74,7 +74,7 @@ TFollowSymlinks TTreeHandlers::LinkPolicy(ftp::TFtpCtrlSocket& client) const {
 bool TTreeHandlers::Follow(ftp::TFtpCtrlSocket& client, const TAccessEntries& entries,
                            std::string& path, bool followLast) const {
     const TFollowSymlinks policy = LinkPolicy(client);
-    const auto real = FollowLinks(entries, ResolvedEntries(entries), path, followLast, policy);
+    const auto real = FollowLinks(entries, ResolveTree(entries), path, followLast, policy);
     if (!real) return false;
     path = *real;
     return true;
@@ -82,7 +82,8 @@ bool TTreeHandlers::Follow(ftp::TFtpCtrlSocket& client, const TAccessEntries& en
 
 void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
                                              const std::string& directory, bool& allowed) {
-    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const auto kept = entries_.Read(client.UserName);
+    const TAccessEntries& entries = *kept;
     const TChangeDirectoryResult result = CheckChangeDirectory(entries, client.HomeDir, directory);
     client.SetDirectory(result.Directory);
     allowed = result.Allowed;
@@ -101,7 +102,7 @@ void TTreeHandlers::FtpServerChangeDirectory(ftp::TFtpCtrlSocket& client,
 
 void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TFtpString& directory,
                                             bool detailed) {
-    TListingRequest request{ReadUsableEntries(store_, client.UserName),
+    TListingRequest request{*entries_.Read(client.UserName),
                             client.HomeDir,
                             client.Directory(),
                             directory,
@@ -115,7 +116,8 @@ void TTreeHandlers::FtpServerBuildDirectory(ftp::TFtpCtrlSocket& client, ftp::TF
 }
 
 void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpString& path) {
-    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const auto kept = entries_.Read(client.UserName);
+    const TAccessEntries& entries = *kept;
     const std::string normalised = NormalisePath(path);
     std::string mapped = MapVirtualPath(entries, client.HomeDir, normalised);
     // Sizes and times only of what the user may see: inside the tree and
@@ -130,7 +132,8 @@ void TTreeHandlers::FtpServerCommandSize(ftp::TFtpCtrlSocket& client, ftp::TFtpS
 
 void TTreeHandlers::FtpServerItemPerm(ftp::TFtpCtrlSocket& client, const std::string& path,
                                       bool folder, std::string& perm) {
-    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const auto kept = entries_.Read(client.UserName);
+    const TAccessEntries& entries = *kept;
     std::string item = NormalisePath(path);
     if (item.size() > 3 && item.back() == '\\') item.pop_back();
     perm = PermFact(entries, client.HomeDir, item, folder);
@@ -174,7 +177,8 @@ bool FollowsLastLink(TTreeHandlers::TOperation operation) {
 
 void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& path, bool& allowed,
                                    TOperation operation) {
-    const TAccessEntries entries = ReadUsableEntries(store_, client.UserName);
+    const auto kept = entries_.Read(client.UserName);
+    const TAccessEntries& entries = *kept;
     const bool mkd = operation == TOperation::Mkd;
     TOperationCheck check =
         access_control::CheckOperation(entries, client.HomeDir, path, RightOf(operation), mkd);
@@ -182,14 +186,14 @@ void TTreeHandlers::CheckOperation(ftp::TFtpCtrlSocket& client, std::string& pat
     if (check.PlaceSet) {
         // SECURITY: where the links lead is where the operation acts, and the
         // rights are those of that place; a link out of the tree leads nowhere.
-        const TAccessEntries resolved = ResolvedEntries(entries);
+        const TResolvedTree tree = ResolveTree(entries);
         const auto real =
-            FollowLinks(entries, resolved, check.Target, FollowsLastLink(operation), policy);
+            FollowLinks(entries, tree, check.Target, FollowsLastLink(operation), policy);
         if (!real) {
             check.Allowed = false;
         } else if (*real != check.Target) {
             const std::string target = check.Target;
-            check = CheckRealOperation(resolved, ResolvedFolder(client.HomeDir), *real,
+            check = CheckRealOperation(tree.Entries, ResolvedFolder(client.HomeDir), *real,
                                        RightOf(operation), mkd);
             if (!check.PlaceSet) check.Target = target;
         }

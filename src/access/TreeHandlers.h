@@ -1,11 +1,12 @@
 // The host's answers to the engine's tree events: directory changes,
 // listings, the operation checks and the SIZE path hook, all decided by the
-// account's access entries read afresh from users.ini. Borrows the log, the
+// account's access entries as users.ini holds them now. Borrows the log, the
 // texts and the account store.
 #pragma once
 
 #include "access/AccountStore.h"
 #include "access/LinkPolicy.h"
+#include "access/UsableEntries.h"
 #include "core/ActivityLog.h"
 #include "core/Language.h"
 #include "ftp/FtpServer.h"
@@ -52,7 +53,7 @@ class TTreeHandlers {
 
     core::TActivityLog& log_;
     const core::TLanguage& language_;
-    const TAccountStore& store_;
+    TUsableEntries entries_;
 };
 
 } // namespace access_control

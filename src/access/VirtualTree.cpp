@@ -128,7 +128,7 @@ bool IsCovered(const TAccessEntries& entries, const std::string& path) {
 
 bool IsNoAccess(const TAccessEntries& entries, const std::string& directory) {
     for (const auto& entry : entries)
-        if (ContainsText(EntryPath(entry), directory) && entry.HasRight(rights::NoAccess))
+        if (entry.HasRight(rights::NoAccess) && ContainsText(EntryPath(entry), directory))
             return true;
     return false;
 }
@@ -151,7 +151,7 @@ TChangeDirectoryResult CheckChangeDirectory(const TAccessEntries& entries, const
     if (!common::DirectoryExists(mapped)) return result;
     result.Allowed = true;
     for (const auto& entry : entries)
-        if (ContainsText(EntryPath(entry), mapped) && entry.HasRight(rights::NoAccess))
+        if (entry.HasRight(rights::NoAccess) && ContainsText(EntryPath(entry), mapped))
             result.Allowed = false;
     return result;
 }

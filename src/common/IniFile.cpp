@@ -170,8 +170,9 @@ size_t SectionEnd(const Document& doc, size_t header) {
 int FindKey(const Document& doc, int header, const std::string& key) {
     if (header < 0) return -1;
     size_t end = SectionEnd(doc, static_cast<size_t>(header));
+    const std::string name = Trim(key);
     for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
-        if (doc.lines[i].kind == Line::kEntry && SameText(doc.lines[i].name, Trim(key)))
+        if (doc.lines[i].kind == Line::kEntry && SameText(doc.lines[i].name, name))
             return static_cast<int>(i);
     return -1;
 }

@@ -15,6 +15,12 @@ namespace common {
 // links nest too deep (a loop), the path (with what its links add) runs
 // over a thousand components, or it is not absolute.
 std::optional<std::string> ResolveLinks(const std::string& localPath, bool followLast);
+// The same for the path `below` (relative) inside `realFolder`, an absolute
+// path already resolved (through no link, as ResolveLinks leaves it): only
+// the components of `below` are looked at. ResolveLinks(p + "/" + below)
+// when realFolder is ResolveLinks(p, true) and `below` has a component.
+std::optional<std::string> ResolveLinksBelow(const std::string& realFolder,
+                                             const std::string& below, bool followLast);
 
 // The path runs through no symbolic link (in any of its existing components).
 bool HasNoLinks(const std::string& localPath);

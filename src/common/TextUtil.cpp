@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -56,8 +57,10 @@ std::string UpperCase(std::string s) {
     return s;
 }
 
-bool ContainsIgnoringCase(const std::string& hay, const std::string& needle) {
-    return UpperCase(hay).find(UpperCase(needle)) != std::string::npos;
+bool ContainsIgnoringCase(std::string_view hay, std::string_view needle) {
+    if (needle.empty()) return true;
+    const auto same = [](char a, char b) { return Upper(a) == Upper(b); };
+    return std::search(hay.begin(), hay.end(), needle.begin(), needle.end(), same) != hay.end();
 }
 
 std::string ReplaceAllIgnoringCase(const std::string& text, const std::string& what,
@@ -82,14 +85,14 @@ std::string LowerCase(std::string s) {
     return s;
 }
 
-bool SameText(const std::string& a, const std::string& b) {
+bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (Upper(a[i]) != Upper(b[i])) return false;
     return true;
 }
 
-bool StartsWithText(const std::string& s, const std::string& prefix) {
+bool StartsWithText(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -13,13 +14,13 @@ std::string TrimRight(const std::string& s);
 std::string UpperCase(std::string s);
 std::string LowerCase(std::string s);
 // True when `needle` occurs in `hay`, letter case ignored (ASCII).
-bool ContainsIgnoringCase(const std::string& hay, const std::string& needle);
+bool ContainsIgnoringCase(std::string_view hay, std::string_view needle);
 // Every occurrence of `what` in `text`, letter case ignored, replaced by
 // `with`; `found` tells whether there was any.
 std::string ReplaceAllIgnoringCase(const std::string& text, const std::string& what,
                                    const std::string& with, bool& found);
 // ASCII comparison without regard to letter case.
-bool SameText(const std::string& a, const std::string& b);
+bool SameText(std::string_view a, std::string_view b);
 // A byte below 0x20 or 0x7F (DEL): a control byte in client input.
 inline bool IsControlByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -28,7 +29,7 @@ inline bool IsControlByte(char c) {
 // A file name pasted with enclosing double quotes, without them (a lone
 // quote at either end is dropped as well; nothing else is).
 std::string Unquoted(std::string text);
-bool StartsWithText(const std::string& s, const std::string& prefix);
+bool StartsWithText(std::string_view s, std::string_view prefix);
 // `value` in decimal, right-aligned in `width` characters (or more when it
 // needs them), zero-padded after any sign when `zeros`: what printf's "%*lld"
 // and "%0*lld" write, without its cost where every line or entry needs it.

@@ -3,46 +3,60 @@
 #include "common/TextUtil.h"
 #include "core/Version.h"
 
+#include <algorithm>
+
 namespace core {
 
 TActivityLog::TActivityLog(std::string logDir, TClockFunction clock)
     : clock_(std::move(clock)), file_(std::move(logDir)) {}
 
-std::string TActivityLog::FrameEntry(const TDateTime& when, const std::string& entry) const {
-    std::string framed = markup_.Group(TLogTag::SepTag, "[");
-    if (switches_.AddDate)
-        framed += markup_.Group(TLogTag::DateTag, FormatDate(when)) +
-                  markup_.Group(TLogTag::SepTag, " - ");
-    framed += markup_.Group(TLogTag::DateTag, FormatTime(when)) +
-              markup_.Group(TLogTag::SepTag, "] - ") + markup_.Group(TLogTag::TextTag, entry);
-    return framed;
+void TActivityLog::AppendFrame(const TDateTime& when, std::vector<TLogRun>& runs) const {
+    // The frame's pieces are digits and separators: each is one run as it
+    // stands, with no markup in it to read.
+    const TTagColors& colors = markup_.Colors();
+    runs.push_back({"[", colors[TLogTag::SepTag]});
+    if (switches_.AddDate) {
+        runs.push_back({FormatDate(when), colors[TLogTag::DateTag]});
+        runs.push_back({" - ", colors[TLogTag::SepTag]});
+    }
+    runs.push_back({FormatTime(when), colors[TLogTag::DateTag]});
+    runs.push_back({"] - ", colors[TLogTag::SepTag]});
 }
 
 void TActivityLog::AddClientEntry(int32_t id, const std::string& markup) {
     AddClientEntry(TLogSource{id, {}, {}}, markup);
 }
 
-void TActivityLog::AddClientEntry(const TLogSource& source, const std::string& markup,
-                                  TLogKind kind) {
-    Add(markup_.ClientPrefix(source.Session) + markup, kind, source);
+void TActivityLog::AddClientEntry(TLogSource source, const std::string& markup, TLogKind kind) {
+    std::string entry = markup_.ClientPrefix(source.Session);
+    entry += markup;
+    Add(std::move(entry), kind, std::move(source));
 }
 
 void TActivityLog::AddEntry(const std::string& markup, TLogKind kind) {
     Add(markup, kind, {});
 }
 
-void TActivityLog::Add(const std::string& markup, TLogKind kind, TLogSource source) {
+void TActivityLog::Add(std::string markup, TLogKind kind, TLogSource source) {
     // A control byte that reached the entry unescaped still never breaks a
     // line of the file or the console.
-    const std::string entry = TLogMarkup::ShowControlBytes(markup);
+    const std::string entry = TLogMarkup::ShowControlBytes(std::move(markup));
     const TDateTime now = clock_();
-    if (switches_.Log)
-        file_.Append(now,
-                     switches_.PlainLogFile
-                         ? VisibleText(RenderMarkup(markup_.Group(TLogTag::TextTag, entry)))
-                         : entry,
-                     OnReport);
-    view_.AddLine(TLogLine{RenderMarkup(FrameEntry(now, entry)), kind, std::move(source)});
+    // The entry's runs, read once from its markup after the frame's, serve
+    // the view and the plain log file alike.
+    TLogLine line{{}, kind, std::move(source)};
+    line.Runs.reserve(6 + 2 * static_cast<size_t>(std::count(entry.begin(), entry.end(), '#')));
+    AppendFrame(now, line.Runs);
+    const size_t frame = line.Runs.size();
+    RenderGroup(markup_.Colors()[TLogTag::TextTag], entry, line.Runs);
+    if (switches_.Log) {
+        std::string plain;
+        if (switches_.PlainLogFile)
+            for (size_t i = frame; i < line.Runs.size(); ++i)
+                plain += line.Runs[i].Text;
+        file_.Append(now, switches_.PlainLogFile ? plain : entry, OnReport);
+    }
+    view_.AddLine(std::move(line));
 }
 
 void TActivityLog::CommandEcho(const TLogSource& source, const std::string& keyword,

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -42,7 +43,7 @@ class TActivityLog {
     void AddClientEntry(int32_t id, const std::string& entry);
     // The same, remembering the session's user and address with the line
     // so the view can show one session, user or address alone.
-    void AddClientEntry(const TLogSource& source, const std::string& entry,
+    void AddClientEntry(TLogSource source, const std::string& entry,
                         TLogKind kind = TLogKind::Session);
 
     // The echo of a client command when ShowCommand is on: "[id] KEYWORD: k
@@ -67,8 +68,10 @@ class TActivityLog {
     void Clear() { view_.Clear(); }
 
   private:
-    std::string FrameEntry(const TDateTime& when, const std::string& entry) const;
-    void Add(const std::string& markup, TLogKind kind, TLogSource source);
+    // Appends "[" time "] - " (with the date when AddDate is on) as the
+    // runs that open every entry's line.
+    void AppendFrame(const TDateTime& when, std::vector<TLogRun>& runs) const;
+    void Add(std::string markup, TLogKind kind, TLogSource source);
     void AddPlainLine(const std::string& text);
 
     TClockFunction clock_;

@@ -11,7 +11,7 @@ std::string TLogMarkup::Escape(const std::string& data) {
         if (c == '#' || c == '{' || c == '}' || c == '\\') out += '\\';
         out += c;
     }
-    return ShowControlBytes(out);
+    return ShowControlBytes(std::move(out));
 }
 
 namespace {
@@ -58,49 +58,77 @@ void AppendEscaped(std::string& out, const std::string& text, size_t at, size_t 
     }
 }
 
+// One character of the text: how many bytes it takes, and whether it shows
+// as it is (false: as its bytes).
+struct TCharAt {
+    size_t Length;
+    bool Readable;
+};
+
+TCharAt CharAt(const std::string& text, size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) return {1, !common::IsControlByte(text[at])};
+    // SECURITY: only well-formed UTF-8 of printable characters reaches a
+    // terminal or the window as it is; a stray byte or a control code
+    // point shows as its bytes, like the bytes below 0x20.
+    uint32_t point = 0;
+    const size_t length = Utf8Sequence(text, at, point);
+    if (length == 0) return {1, false};
+    return {length, !IsUnicodeControl(point)};
+}
+
 } // namespace
 
-std::string TLogMarkup::ShowControlBytes(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
+std::string TLogMarkup::ShowControlBytes(std::string text) {
+    size_t i = 0;
+    while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (common::IsControlByte(text[i]))
-                AppendEscaped(out, text, i, 1);
-            else
-                out += text[i];
-            ++i;
+        if (c >= 0x20 && c < 0x7F) {
+            ++i; // printable ASCII, the usual byte
             continue;
         }
-        // SECURITY: only well-formed UTF-8 of printable characters reaches a
-        // terminal or the window as it is; a stray byte or a control code
-        // point shows as its bytes, like the bytes below 0x20.
-        uint32_t point = 0;
-        const size_t length = Utf8Sequence(text, i, point);
-        if (length == 0)
-            AppendEscaped(out, text, i, 1);
-        else if (IsUnicodeControl(point))
-            AppendEscaped(out, text, i, length);
+        const TCharAt ch = CharAt(text, i);
+        if (!ch.Readable) break;
+        i += ch.Length;
+    }
+    if (i == text.size()) return text; // the usual entry: nothing to show as bytes
+    std::string out(text, 0, i);
+    out.reserve(text.size() + 8);
+    while (i < text.size()) {
+        const TCharAt ch = CharAt(text, i);
+        if (ch.Readable)
+            out.append(text, i, ch.Length);
         else
-            out.append(text, i, length);
-        i += length == 0 ? 1 : length;
+            AppendEscaped(out, text, i, ch.Length);
+        i += ch.Length;
     }
     return out;
 }
 
-std::string TLogMarkup::Group(TLogTag tag, const std::string& markup) const {
-    std::string group = TagColorText(colors_[tag]);
-    group.reserve(group.size() + markup.size() + 2);
-    group += '{';
-    group += markup;
-    group += '}';
+std::string TLogMarkup::Group(TLogTag tag, std::string_view markup) const {
+    std::string group;
+    group.reserve(markup.size() + 9);
+    AppendGroup(group, tag, markup);
     return group;
 }
 
+void TLogMarkup::AppendGroup(std::string& out, TLogTag tag, std::string_view markup) const {
+    const TColor& color = colors_[tag];
+    out += '#';
+    for (const uint8_t part : {color.Red, color.Green, color.Blue})
+        common::AppendHexByte(out, part);
+    out += '{';
+    out += markup;
+    out += '}';
+}
+
 std::string TLogMarkup::ClientPrefix(int64_t sessionId) const {
-    return Group(TLogTag::SepTag, "[") + Group(TLogTag::IDTag, std::to_string(sessionId)) +
-           Group(TLogTag::SepTag, "] ");
+    std::string prefix;
+    prefix.reserve(40);
+    AppendGroup(prefix, TLogTag::SepTag, "[");
+    AppendGroup(prefix, TLogTag::IDTag, std::to_string(sessionId));
+    AppendGroup(prefix, TLogTag::SepTag, "] ");
+    return prefix;
 }
 
 std::string TLogMarkup::User(const std::string& userName) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -20,7 +21,9 @@ class TLogMarkup {
 
     // `markup` as one group in the tag's current colour. It is taken as
     // markup: callers pass data through Escape (the builders below do).
-    std::string Group(TLogTag tag, const std::string& markup) const;
+    std::string Group(TLogTag tag, std::string_view markup) const;
+    // The same group appended to `out`.
+    void AppendGroup(std::string& out, TLogTag tag, std::string_view markup) const;
 
     // SECURITY: data as markup that shows it literally. "#", "{", "}" and
     // "\\" get a backslash before them, and control bytes are written as
@@ -30,7 +33,8 @@ class TLogMarkup {
     // Control bytes, bytes that are no valid UTF-8 and Unicode controls (C1,
     // line and paragraph separators, bidirectional overrides) as "\xHH" per
     // byte; readable text, UTF-8 included, as it is.
-    static std::string ShowControlBytes(const std::string& text);
+    // Text that needs none of that comes back as it is, without a copy.
+    static std::string ShowControlBytes(std::string text);
 
     // "[" id "] " with the brackets in SepTag and the number in IDTag.
     std::string ClientPrefix(int64_t sessionId) const;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -23,7 +24,10 @@ struct TLogRun {
 // group is not shown; a backslash before "#", "{", "}" or a backslash shows
 // that character literally (any other backslash is itself); a "#" followed
 // by fewer than seven characters ends the entry. Empty runs are left out.
-std::vector<TLogRun> RenderMarkup(const std::string& markup);
+std::vector<TLogRun> RenderMarkup(std::string_view markup);
+// Appends to `runs` the runs of RenderMarkup(group) for the group
+// "#RRGGBB{" markup "}" in `color`, without building that text.
+void RenderGroup(const TColor& color, std::string_view markup, std::vector<TLogRun>& runs);
 
 // The runs' texts joined: what the operator reads.
 std::string VisibleText(const std::vector<TLogRun>& runs);

@@ -159,9 +159,12 @@ TGuardSettings TSettings::ReadGuards() const {
 }
 
 TTransferCaps TSettings::ReadTransferCaps() const {
+    // Read at every transfer: the keys' specs are looked up in the table once.
+    static const TKeySpec& download = *FindConfigKey(kSetup, kMaxDownloadRate);
+    static const TKeySpec& upload = *FindConfigKey(kSetup, kMaxUploadRate);
     TTransferCaps caps;
-    caps.MaxDownloadRate = ReadRanged(*FindConfigKey(kSetup, kMaxDownloadRate));
-    caps.MaxUploadRate = ReadRanged(*FindConfigKey(kSetup, kMaxUploadRate));
+    caps.MaxDownloadRate = ReadRanged(download);
+    caps.MaxUploadRate = ReadRanged(upload);
     caps.EnforceRatios = ini_.ReadBool(kSetup, kEnforceRatios, false);
     return caps;
 }

@@ -53,11 +53,11 @@ void TFtpCtrlSocket::SetRcvSize(int32_t size) {
     rcvSize_ = size;
     // Made when input arrives, freed when every line in it was handled: an
     // idle session holds no receive buffer.
-    std::vector<char>().swap(RcvBuf);
+    RcvBuf.reset();
 }
 
 void TFtpCtrlSocket::ReleaseIdleBuffer() {
-    if (RcvCnt == 0 && !RcvBuf.empty()) std::vector<char>().swap(RcvBuf);
+    if (RcvCnt == 0) RcvBuf.reset();
 }
 
 void TFtpCtrlSocket::SetDirectory(const std::string& value) {
@@ -88,9 +88,9 @@ void TFtpCtrlSocket::TriggerDataAvailable(uint16_t) {
     }
     int room = rcvSize_ - RcvCnt - 1;
     if (room > 0 && !waitingForDrain_ && !held_) {
-        if (RcvBuf.size() != static_cast<size_t>(rcvSize_))
-            RcvBuf.resize(static_cast<size_t>(rcvSize_));
-        int len = Receive(RcvBuf.data() + RcvCnt, room);
+        // Not zero-filled: only the bytes received are ever read.
+        if (!RcvBuf) RcvBuf = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(rcvSize_));
+        int len = Receive(RcvBuf.get() + RcvCnt, room);
         if (len > 0) {
             RcvCnt += len;
             RcvBuf[static_cast<size_t>(RcvCnt)] = '\0';
@@ -107,7 +107,7 @@ net::TTlsTransport* TFtpCtrlSocket::ControlTls() const {
 void TFtpCtrlSocket::SecureAfterReply(std::unique_ptr<net::TTransport> tls) {
     // SECURITY: the rest of the read that held AUTH TLS is thrown away,
     // and nothing more is read until TLS carries it.
-    if (!RcvBuf.empty()) std::memset(RcvBuf.data(), 0, RcvBuf.size());
+    if (RcvBuf) std::memset(RcvBuf.get(), 0, static_cast<size_t>(rcvSize_));
     RcvCnt = 0;
     HoldInput();
     pendingTls_ = std::move(tls);
@@ -163,7 +163,7 @@ void TFtpCtrlSocket::HandleLines() {
             ContinueNextTurn();
             return;
         }
-        char* start = RcvBuf.data();
+        char* start = RcvBuf.get();
         char* lf = static_cast<char*>(std::memchr(start, '\n', static_cast<size_t>(RcvCnt)));
         if (!lf) {
             if (RcvCnt < rcvSize_ - 1) return; // wait for the rest of the line

@@ -60,7 +60,8 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     // reply; null when none runs (one at a time).
     const TTransfer* Transfer() const { return DataChannel ? DataChannel->Transfer() : nullptr; }
     bool TransferRunning() const { return Transfer() != nullptr; }
-    std::vector<char> RcvBuf;
+    // RcvSize() bytes while input waits in it; null when the session is idle.
+    std::unique_ptr<char[]> RcvBuf;
     int32_t RcvCnt = 0;
     int64_t ConnectedSince = 0;
     // Tick the login time-out counts from: the banner, or a USER that ended

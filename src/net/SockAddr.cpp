@@ -1,6 +1,7 @@
 #include "net/SockAddr.h"
 
 #include <arpa/inet.h>
+#include <charconv>
 #include <cstring>
 
 namespace net {
@@ -36,22 +37,36 @@ bool TSockAddr::IsUnicast() const {
     return v4 != INADDR_BROADCAST && !IN_MULTICAST(v4);
 }
 
-std::string TSockAddr::Text() const {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (IsV6()) {
-        const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&storage)->sin6_addr;
-        if (IN6_IS_ADDR_V4MAPPED(&a)) {
-            in_addr v4{};
-            std::memcpy(&v4, &a.s6_addr[12], sizeof v4);
-            inet_ntop(AF_INET, &v4, text, sizeof text);
-        } else {
-            inet_ntop(AF_INET6, &a, text, sizeof text);
-        }
-    } else if (storage.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&storage)->sin_addr, text,
-                  sizeof text);
+namespace {
+
+// "a.b.c.d" of four address bytes in network order: inet_ntop's text,
+// without the formatted print it costs per call (several per transfer).
+std::string DottedQuad(const unsigned char* bytes) {
+    std::string text;
+    text.reserve(15);
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) text += '.';
+        char digits[4];
+        const auto end = std::to_chars(digits, digits + sizeof digits, unsigned{bytes[i]}).ptr;
+        text.append(digits, end);
     }
     return text;
+}
+
+} // namespace
+
+std::string TSockAddr::Text() const {
+    if (IsV6()) {
+        const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&storage)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&a)) return DottedQuad(&a.s6_addr[12]);
+        char text[INET6_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET6, &a, text, sizeof text);
+        return text;
+    }
+    if (storage.ss_family == AF_INET)
+        return DottedQuad(reinterpret_cast<const unsigned char*>(
+            &reinterpret_cast<const sockaddr_in*>(&storage)->sin_addr));
+    return {};
 }
 
 bool TSockAddr::FromNumeric(const std::string& text, TSockAddr& out) {

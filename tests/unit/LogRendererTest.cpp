@@ -65,6 +65,33 @@ TEST(LogMarkup, EscapedDataRendersAsItWasWritten) {
     EXPECT_EQ(TLogMarkup::Escape("a\rb\x1B\x7F"), "a\\x0Db\\x1B\\x7F");
 }
 
+// An entry's runs are read without building its group's text: the same
+// runs as that text gives, for every odd entry the text may hold.
+TEST(LogRenderer, GroupRendersAsItsMarkupWould) {
+    const std::string entries[] = {"plain",
+                                   "",
+                                   "a#00FF00{b}c",
+                                   "#00FF00{b#0000FF{c}d}e",
+                                   "x}y#00FF00{z}",
+                                   "ends in a backslash\\",
+                                   "escaped \\} and \\#",
+                                   "short #12",
+                                   "exactly six #123456",
+                                   "seven #1234567",
+                                   "#zzzzzz{bad colour}",
+                                   "{}}}#",
+                                   "#00FF00{unclosed"};
+    const TColor text{0x12, 0x34, 0x56};
+    for (const std::string& entry : entries) {
+        std::vector<TLogRun> runs{{"frame", R}};
+        RenderGroup(text, entry, runs);
+        std::vector<TLogRun> expected{{"frame", R}};
+        for (auto& run : RenderMarkup("#123456{" + entry + "}"))
+            expected.push_back(run);
+        EXPECT_EQ(runs, expected) << entry;
+    }
+}
+
 TEST(LogRenderer, VisibleTextJoinsTheRuns) {
     EXPECT_EQ(VisibleText(RenderMarkup("#000000{[}#112233{3}#000000{] }")), "[3] ");
 }

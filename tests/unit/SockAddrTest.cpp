@@ -13,11 +13,14 @@ TEST(SockAddr, NumericAddressesReadBackInOneForm) {
     };
     const Case cases[] = {
         {"192.0.2.1", true, AF_INET, "192.0.2.1"},
+        {"255.255.255.255", true, AF_INET, "255.255.255.255"},
+        {"10.0.100.9", true, AF_INET, "10.0.100.9"},
         {"::1", true, AF_INET6, "::1"},
         {"0:0::1", true, AF_INET6, "::1"},
         {"2001:DB8::A", true, AF_INET6, "2001:db8::a"},
         // An IPv4 client of an IPv6 listener reads as its IPv4 address.
         {"::ffff:127.0.0.1", true, AF_INET6, "127.0.0.1"},
+        {"::ffff:0.0.0.0", true, AF_INET6, "0.0.0.0"},
         {"", false, 0, ""},
         {"localhost", false, 0, ""},
         {"1.2.3", false, 0, ""},
