@@ -4,7 +4,7 @@
 // this table, so a key added here is known to both.
 #pragma once
 
-#include "core/KeySpec.h"
+#include "core/KeyInfo.h"
 
 #include <string>
 
@@ -37,7 +37,7 @@ namespace access_control::keys {
 
 BREVANT_ACCOUNT_KEYS(BREVANT_KEY_CONSTANT)
 
-inline constexpr ::core::TKeySpec kAccountKeys[] = {BREVANT_ACCOUNT_KEYS(BREVANT_KEY_SPEC)};
+inline constexpr ::core::TKeyInfo kAccountKeys[] = {BREVANT_ACCOUNT_KEYS(BREVANT_KEY_INFO)};
 
 // Access entries are "Dir" followed by 0, 1, 2, ... (each an AccessEntry).
 inline constexpr char DirPrefix[] = "Dir";

@@ -23,35 +23,35 @@ namespace app {
 
 namespace {
 
-using core::TKeySpec;
+using core::TKeyInfo;
 
 // A section whose keys are numbered ("IP0", "IP1", ...; "Dir0", ...): read
 // from 0 up to the first empty or missing value. Dir0 counts even when empty.
-struct TListSpec {
+struct TListRules {
     const char* Prefix;
-    TKeySpec Item;
+    TKeyInfo Item;
     bool FirstAlwaysRead;
 };
 
 // What may stand in one kind of section.
 struct TSectionRules {
-    std::vector<TKeySpec> Keys;
-    std::optional<TListSpec> List;
+    std::vector<TKeyInfo> Keys;
+    std::optional<TListRules> List;
     // Keys that are client addresses, each holding a value of this kind.
-    std::optional<TKeySpec> AddressKeys;
+    std::optional<TKeyInfo> AddressKeys;
 };
 
 // config.ini's sections. A new section of the file is added here.
 std::map<std::string, TSectionRules> ConfigSections() {
     std::map<std::string, TSectionRules> sections;
-    for (const TKeySpec& key : core::cfg::ConfigKeyTable())
+    for (const TKeyInfo& key : core::cfg::ConfigKeyTable())
         sections[common::UpperCase(key.Section)].Keys.push_back(key);
-    const TKeySpec pattern{"", "IP", core::TValueKind::IpPattern, 0, 0, ""};
+    const TKeyInfo pattern{"", "IP", core::TValueKind::IpPattern, 0, 0, ""};
     for (const char* list : {access_control::kIpDenySection, access_control::kIpAllowSection})
-        sections[common::UpperCase(list)].List = TListSpec{"IP", pattern, false};
+        sections[common::UpperCase(list)].List = TListRules{"IP", pattern, false};
     // ADDRESS=EXPIRY (seconds since the epoch; 0: for good).
     sections[common::UpperCase(access_control::kIpBanSection)].AddressKeys =
-        TKeySpec{"", "expiry", core::TValueKind::Integer, 0, core::kNoLimit64, "0"};
+        TKeyInfo{"", "expiry", core::TValueKind::Integer, 0, core::kNoLimit64, "0"};
     return sections;
 }
 
@@ -59,9 +59,9 @@ TSectionRules AccountRules() {
     TSectionRules rules;
     rules.Keys.assign(std::begin(access_control::keys::kAccountKeys),
                       std::end(access_control::keys::kAccountKeys));
-    const TKeySpec entry{"", access_control::keys::DirPrefix, core::TValueKind::AccessEntry, 0, 0,
+    const TKeyInfo entry{"", access_control::keys::DirPrefix, core::TValueKind::AccessEntry, 0, 0,
                          ""};
-    rules.List = TListSpec{access_control::keys::DirPrefix, entry, true};
+    rules.List = TListRules{access_control::keys::DirPrefix, entry, true};
     return rules;
 }
 
@@ -103,7 +103,7 @@ class TFileCheck {
   private:
     void CheckKey(const std::string& title, const TSectionRules& rules, const TIniLine& line,
                   std::map<size_t, const TIniLine*>& list);
-    void CheckList(const std::string& title, const TListSpec& list,
+    void CheckList(const std::string& title, const TListRules& list,
                    const std::map<size_t, const TIniLine*>& items);
 
     std::string path_;
@@ -132,7 +132,7 @@ void TFileCheck::CheckSection(const std::string& title, const TSectionRules& rul
 
 void TFileCheck::CheckKey(const std::string& title, const TSectionRules& rules,
                           const TIniLine& line, std::map<size_t, const TIniLine*>& list) {
-    for (const TKeySpec& key : rules.Keys) {
+    for (const TKeyInfo& key : rules.Keys) {
         if (!common::SameText(key.Name, line.Name)) continue;
         const std::string problem = ValueProblem(key, line.Value, configDir_);
         if (!problem.empty()) Report(line.Number, title + " " + key.Name + ": " + problem);
@@ -156,7 +156,7 @@ void TFileCheck::CheckKey(const std::string& title, const TSectionRules& rules,
     Report(line.Number, title + ": unknown key " + line.Name);
 }
 
-void TFileCheck::CheckList(const std::string& title, const TListSpec& list,
+void TFileCheck::CheckList(const std::string& title, const TListRules& list,
                            const std::map<size_t, const TIniLine*>& items) {
     // The run the readers see: 0, 1, 2, ... while the value is not empty.
     size_t next = 0;

@@ -26,7 +26,7 @@ std::string LocalPath(const std::string& value) {
     return common::NativeToLocal(common::LocalToNative(value)).value_or(value);
 }
 
-std::string IntegerProblem(const core::TKeySpec& key, const std::string& value) {
+std::string IntegerProblem(const core::TKeyInfo& key, const std::string& value) {
     int64_t number = 0;
     if (!common::TryParseInt64(value, number)) return "\"" + value + "\" is not a whole number";
     if (number < key.Min || number > key.Max)
@@ -35,7 +35,7 @@ std::string IntegerProblem(const core::TKeySpec& key, const std::string& value) 
     return "";
 }
 
-std::string PortRangeProblem(const core::TKeySpec& key, const std::string& value) {
+std::string PortRangeProblem(const core::TKeyInfo& key, const std::string& value) {
     int low = 0, high = 0;
     char extra = 0;
     if (std::sscanf(value.c_str(), "%d-%d%c", &low, &high, &extra) == 2 && low >= key.Min &&
@@ -97,7 +97,7 @@ std::string DigestProblem(const std::string& value) {
 
 } // namespace
 
-std::string ValueProblem(const core::TKeySpec& key, const std::string& value,
+std::string ValueProblem(const core::TKeyInfo& key, const std::string& value,
                          const std::string& configDir) {
     switch (key.Kind) {
     case TValueKind::Text:

@@ -3,7 +3,7 @@
 // names checked on disk.
 #pragma once
 
-#include "core/KeySpec.h"
+#include "core/KeyInfo.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace app {
 
 // Why `value` does not fit `key` (a sentence without the key's name), or
 // empty when it does. configDir: where a language file is looked up.
-std::string ValueProblem(const core::TKeySpec& key, const std::string& value,
+std::string ValueProblem(const core::TKeyInfo& key, const std::string& value,
                          const std::string& configDir);
 
 } // namespace app

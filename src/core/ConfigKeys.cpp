@@ -23,17 +23,17 @@ const char* ChoicesOf(const char* keyName) {
 
 namespace core::cfg {
 
-const TKeySpec* FindConfigKey(const std::string& section, const std::string& name) {
-    for (const TKeySpec& key : kConfigKeys)
+const TKeyInfo* FindConfigKey(const std::string& section, const std::string& name) {
+    for (const TKeyInfo& key : kConfigKeys)
         if (common::SameText(key.Section, section) && common::SameText(key.Name, name)) return &key;
     return nullptr;
 }
 
-std::vector<TKeySpec> ConfigKeyTable() {
-    std::vector<TKeySpec> table(std::begin(kConfigKeys), std::end(kConfigKeys));
+std::vector<TKeyInfo> ConfigKeyTable() {
+    std::vector<TKeyInfo> table(std::begin(kConfigKeys), std::end(kConfigKeys));
     for (size_t i = 0; i < kTagCount; ++i) {
         const auto tag = static_cast<TLogTag>(i);
-        table.push_back(TKeySpec{kColor, TagName(tag), TValueKind::Colour, 0, 0, TagDefault(tag)});
+        table.push_back(TKeyInfo{kColor, TagName(tag), TValueKind::Colour, 0, 0, TagDefault(tag)});
     }
     return table;
 }

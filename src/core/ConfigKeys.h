@@ -6,7 +6,7 @@
 // Section and key names compare without regard to letter case.
 #pragma once
 
-#include "core/KeySpec.h"
+#include "core/KeyInfo.h"
 
 #include <span>
 #include <string>
@@ -68,17 +68,17 @@ inline constexpr const char* kFont = "Font";
 
 BREVANT_CONFIG_KEYS(BREVANT_KEY_CONSTANT)
 
-inline constexpr TKeySpec kConfigKeys[] = {BREVANT_CONFIG_KEYS(BREVANT_KEY_SPEC)};
+inline constexpr TKeyInfo kConfigKeys[] = {BREVANT_CONFIG_KEYS(BREVANT_KEY_INFO)};
 
 inline constexpr const char* kDefaultMaxUser = "0";
 inline constexpr const char* kDefaultLangFile = "english.lng";
 
 // The key of the table with this section and name (letter case ignored);
 // nullptr when the table has none.
-const TKeySpec* FindConfigKey(const std::string& section, const std::string& name);
+const TKeyInfo* FindConfigKey(const std::string& section, const std::string& name);
 
 // Every key of the fixed sections: the table above, then the ten colours of
 // [Color] (their names and defaults from TagColor.h).
-std::vector<TKeySpec> ConfigKeyTable();
+std::vector<TKeyInfo> ConfigKeyTable();
 
 } // namespace core::cfg

@@ -159,9 +159,9 @@ TGuardSettings TSettings::ReadGuards() const {
 }
 
 TTransferCaps TSettings::ReadTransferCaps() const {
-    // Read at every transfer: the keys' specs are looked up in the table once.
-    static const TKeySpec& download = *FindConfigKey(kSetup, kMaxDownloadRate);
-    static const TKeySpec& upload = *FindConfigKey(kSetup, kMaxUploadRate);
+    // Read at every transfer: each key's table entry is looked up once.
+    static const TKeyInfo& download = *FindConfigKey(kSetup, kMaxDownloadRate);
+    static const TKeyInfo& upload = *FindConfigKey(kSetup, kMaxUploadRate);
     TTransferCaps caps;
     caps.MaxDownloadRate = ReadRanged(download);
     caps.MaxUploadRate = ReadRanged(upload);
@@ -169,7 +169,7 @@ TTransferCaps TSettings::ReadTransferCaps() const {
     return caps;
 }
 
-int TSettings::ReadRanged(const TKeySpec& key) const {
+int TSettings::ReadRanged(const TKeyInfo& key) const {
     // A value outside the key's range (a negative time) reads as its default.
     const int def = std::stoi(key.Default);
     const int value = ini_.ReadInteger(key.Section, key.Name, def);

@@ -193,7 +193,7 @@ class TSettings {
   private:
     void WriteSetupKeys(const TSetupValues& values) const;
     // An integer key of the table within its range; its default otherwise.
-    int ReadRanged(const TKeySpec& key) const;
+    int ReadRanged(const TKeyInfo& key) const;
 
     common::TIniFile ini_;
 };

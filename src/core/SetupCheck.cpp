@@ -57,12 +57,12 @@ std::optional<TSetupFault> CheckSetup(const TSetupValues& v) {
         {v.MaxUploadRate, cfg::kMaxUploadRate},
     };
     for (const auto& n : numbers) {
-        const TKeySpec* spec = cfg::FindConfigKey(cfg::kSetup, n.key);
-        if (spec && !InRange(n.value, spec->Min, spec->Max))
-            return F{n.key, F::sfRange, spec->Min, spec->Max};
+        const TKeyInfo* info = cfg::FindConfigKey(cfg::kSetup, n.key);
+        if (info && !InRange(n.value, info->Min, info->Max))
+            return F{n.key, F::sfRange, info->Min, info->Max};
     }
     if (!AnyAddress(v.BindAddress)) return F{cfg::kBindAddress, F::sfAddress};
-    const TKeySpec* ports = cfg::FindConfigKey(cfg::kSetup, cfg::kPassivePorts);
+    const TKeyInfo* ports = cfg::FindConfigKey(cfg::kSetup, cfg::kPassivePorts);
     if (!PortRange(v.PassivePorts))
         return F{cfg::kPassivePorts, F::sfPortRange, ports ? ports->Min : 1024, kMaxPort};
     if (!IPv4Address(v.PassiveAddress)) return F{cfg::kPassiveAddress, F::sfIPv4};

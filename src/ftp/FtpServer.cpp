@@ -53,7 +53,7 @@ void TFtpServer::Start() {
         try {
             Listen(listeners_[i], false);
         } catch (const std::exception& e) {
-            ListenerFailures.push_back("port " + listeners_[i].Spec.Port + ": " + Reason(e));
+            ListenerFailures.push_back("port " + listeners_[i].Config.Port + ": " + Reason(e));
         }
     }
 }
@@ -61,10 +61,10 @@ void TFtpServer::Start() {
 void TFtpServer::Listen(TListener& listener, bool main) {
     listener.Socket = std::make_unique<net::TWSocket>(loop_);
     net::TWSocket& socket = *listener.Socket;
-    socket.Name = main ? "ServerWSocket" : "ServerWSocket:" + listener.Spec.Port;
-    socket.SetPort(listener.Spec.Port);
+    socket.Name = main ? "ServerWSocket" : "ServerWSocket:" + listener.Config.Port;
+    socket.SetPort(listener.Config.Port);
     socket.SetProto("tcp");
-    socket.SetAddr(listener.Spec.Addr);
+    socket.SetAddr(listener.Config.Addr);
     TListener* which = &listener;
     socket.OnSessionAvailable = [this, which](net::TCustomWSocket&, uint16_t error) {
         ServerWSocketSessionAvailable(*which, error);
@@ -165,7 +165,7 @@ void TFtpServer::ServerWSocketSessionAvailable(TListener& listener, uint16_t err
     if (!still || still->State() != net::wsConnected || still->Refused) return;
     // An implicit TLS client hears even its banner through TLS (it waits
     // for the handshake); one that cannot have TLS is closed unheard.
-    if (listener.Spec.Kind == TListenerKind::ImplicitTls && !StartImplicitTls(client))
+    if (listener.Config.Kind == TListenerKind::ImplicitTls && !StartImplicitTls(client))
         return PostCloseRequest(client);
     if (MaxClients > 0 && MaxClients < ClientCount()) {
         client.Banner = "421 Too many users connected.";

@@ -25,7 +25,7 @@ namespace ftp {
 // connections it takes start with: plain FTP, or TLS from the first byte
 // (implicit FTPS, usually port 990).
 enum class TListenerKind { Plain, ImplicitTls };
-struct TListenerSpec {
+struct TListenerConfig {
     std::string Addr;
     std::string Port;
     TListenerKind Kind = TListenerKind::Plain;
@@ -73,7 +73,7 @@ class TFtpServer {
     // Listeners opened by Start after the main one (Addr, Port). One that
     // cannot open leaves the others listening; Start lists why in
     // ListenerFailures.
-    std::vector<TListenerSpec> ExtraListeners;
+    std::vector<TListenerConfig> ExtraListeners;
     std::vector<std::string> ListenerFailures;
     // TLS (AUTH TLS, PROT P, implicit listeners); null: none is offered.
     std::shared_ptr<const net::TTlsContext> Tls;
@@ -161,7 +161,7 @@ class TFtpServer {
 
   private:
     struct TListener {
-        TListenerSpec Spec;
+        TListenerConfig Config;
         std::unique_ptr<net::TWSocket> Socket;
     };
     void Listen(TListener& listener, bool main);

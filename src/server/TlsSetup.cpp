@@ -16,7 +16,7 @@ void THost::ApplyTls() {
     s.Tls.reset();
     s.TlsRequired = tls.Mode == core::TTlsMode::Require;
     s.TlsRequireReuse = tls.RequireReuse;
-    std::erase_if(s.ExtraListeners, [](const ftp::TListenerSpec& listener) {
+    std::erase_if(s.ExtraListeners, [](const ftp::TListenerConfig& listener) {
         return listener.Kind == ftp::TListenerKind::ImplicitTls;
     });
     if (tls.Mode == core::TTlsMode::Off) return;

@@ -4,7 +4,7 @@
 #include "access/RatioRule.h"
 #include "access/SessionTotals.h"
 #include "common/FileSystem.h"
-#include "core/KeySpec.h"
+#include "core/KeyInfo.h"
 #include "core/LanguageKeys.h"
 
 #include <algorithm>

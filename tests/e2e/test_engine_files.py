@@ -14,14 +14,14 @@ class ListingTest(EngineTestCase):
     def test_list_lines_for_files_programs_directories_and_years(self):
         now = time.time()
         this_year = time.localtime(now).tm_year
-        specs = {
+        wanted = {
             "plain.txt": (1234, 0o644, time.mktime((this_year, 3, 5, 9, 7, 0, 0, 0, -1))),
             "ro.txt": (10, 0o444, time.mktime((this_year - 2, 11, 30, 23, 59, 0, 0, 0, -1))),
             "RUN.EXE": (5, 0o644, time.mktime((this_year, 1, 1, 0, 1, 0, 0, 0, -1))),
             "tool.bat": (7, 0o444, time.mktime((this_year - 5, 7, 4, 12, 0, 0, 0, 0, -1))),
             "run.sh": (3, 0o5750, time.mktime((this_year, 1, 1, 0, 1, 0, 0, 0, -1))),
         }
-        for name, (size, mode, mtime) in specs.items():
+        for name, (size, mode, mtime) in wanted.items():
             with open(self.path(name), "wb") as f:
                 f.write(b"z" * size)
             os.chmod(self.path(name), mode)

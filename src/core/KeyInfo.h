@@ -35,7 +35,7 @@ const char* ChoicesOf(const char* keyName);
 inline constexpr int64_t kNoLimit = std::numeric_limits<int32_t>::max();
 inline constexpr int64_t kNoLimit64 = std::numeric_limits<int64_t>::max();
 
-struct TKeySpec {
+struct TKeyInfo {
     const char* Section; // empty for the keys of every account section
     const char* Name;
     TValueKind Kind;
@@ -48,7 +48,7 @@ struct TKeySpec {
 #define BREVANT_KEY_CONSTANT(id, section, name, kind, min, max, def)                               \
     inline constexpr char id[] = name;
 // Makes the table entry of each key of a K(...) list.
-#define BREVANT_KEY_SPEC(id, section, name, kind, min, max, def)                                   \
-    ::core::TKeySpec{section, name, ::core::TValueKind::kind, min, max, def},
+#define BREVANT_KEY_INFO(id, section, name, kind, min, max, def)                                   \
+    ::core::TKeyInfo{section, name, ::core::TValueKind::kind, min, max, def},
 
 } // namespace core
