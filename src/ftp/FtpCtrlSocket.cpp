@@ -34,9 +34,9 @@ void TFtpCtrlSocket::CachePeerAddr() {
 
 int TFtpCtrlSocket::LocalAddress(net::TSockAddr& addr) {
     if (!localAddr_) {
-        auto local = std::make_unique<net::TSockAddr>();
-        if (GetSockName(*local) != 0) return -1;
-        localAddr_ = std::move(local);
+        net::TSockAddr local;
+        if (GetSockName(local) != 0) return -1;
+        localAddr_ = local;
     }
     addr = *localAddr_;
     return 0;

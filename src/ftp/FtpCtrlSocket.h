@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,7 +226,7 @@ class TFtpCtrlSocket : public net::TCustomWSocket {
     std::string directory_ = "C:\\TEMP\\";
     bool abortingTransfer_ = false;
     std::string peerAddr_;
-    std::unique_ptr<net::TSockAddr> localAddr_; // read at first use
+    std::optional<net::TSockAddr> localAddr_; // read at first use
 };
 
 } // namespace ftp
